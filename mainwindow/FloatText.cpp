@@ -1,0 +1,184 @@
+#include "FloatText.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "Exceptions.h"
+#include "PowersOfTen.h"
+
+// Both conversions run with every floating-point fault masked, as the whole
+// program does: an overflow shows up as an infinity and is reported here, an
+// underflow quietly gives a subnormal or zero.
+
+namespace {
+
+constexpr int kExponentReadLimit = 500;     // exponent digits are read while below this
+constexpr int64_t kNegativeZeroScale = 5120;  // 10^-n for n at least this gives zero
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void ThrowNotANumber(std::string_view text) {
+    std::string message;
+    message.reserve(text.size() + 40);
+    message += '\'';
+    message += text;
+    message += "' is not a valid floating point value";
+    throw EConvertError(std::move(message));
+}
+
+}  // namespace
+
+long double TextToFloat(std::string_view text, char decimalSeparator) {
+    const size_t end = text.size();
+    size_t i = 0;
+    while (i < end && text[i] == ' ') ++i;
+
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+    // All mantissa digits as one integer; each step rounded to nearest.
+    long double value = 0;
+    bool tookMantissa = false;
+    int64_t fractionDigits = 0;
+    while (i < end && IsDigit(text[i])) {
+        value = value * 10;
+        value = value + (text[i++] - '0');
+        tookMantissa = true;
+    }
+    if (i < end && text[i] == decimalSeparator) {
+        ++i;
+        tookMantissa = true;
+        while (i < end && IsDigit(text[i])) {
+            value = value * 10;
+            value = value + (text[i++] - '0');
+            ++fractionDigits;
+        }
+    }
+    if (!tookMantissa) ThrowNotANumber(text);
+    // Accumulation beyond the extended range: the integer became infinite.
+    const bool accumulationOverflowed = std::isinf(value);
+
+    int exponent = 0;
+    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool exponentNegative = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
+        while (i < end && IsDigit(text[i]) && exponent < kExponentReadLimit)
+            exponent = exponent * 10 + (text[i++] - '0');
+        if (exponentNegative) exponent = -exponent;
+    }
+    while (i < end && text[i] == ' ') ++i;
+    if (i != end || accumulationOverflowed) ThrowNotANumber(text);
+
+    const int64_t n = exponent - fractionDigits;
+    if (n <= -kNegativeZeroScale)
+        value = 0;
+    else if (n != 0)
+        value = ScaleByPowerOfTen(value, n);
+    if (std::isinf(value)) ThrowNotANumber(text);
+    return negative ? -value : value;
+}
+
+double ToDouble(long double value) {
+    const double stored = static_cast<double>(value);
+    if (std::isinf(stored) && !std::isinf(value)) throw EOverflow();
+    return stored;
+}
+
+namespace {
+
+constexpr long double kEighteenDigitsLow = 1e17L;   // 10^17 ≤ s
+constexpr long double kEighteenDigitsHigh = 1e18L;  // s < 10^18
+constexpr int kSignificantDigits = 15;
+constexpr int kFixedLowestE = -3;   // 0.0001 = 0.1 × 10^-3
+constexpr int kFixedHighestE = 15;  // below 10^15
+
+int FloorDiv(int numerator, int denominator) {
+    const int quotient = numerator / denominator;
+    return (numerator % denominator != 0 && (numerator < 0) != (denominator < 0)) ? quotient - 1
+                                                                                     : quotient;
+}
+
+// The decimal digits of |x| as 0.d1d2... × 10^exponent, at most 15 digits,
+// no trailing zeros.
+struct DecimalDigits {
+    char digits[kSignificantDigits];
+    int count;
+    int exponent;
+};
+
+DecimalDigits Decompose(long double magnitude) {
+    int e = std::ilogb(magnitude);
+    int exponent = FloorDiv(e * 19728, 65536) + 1;  // 19728 / 65536 ≈ log10(2)
+    long double s;
+    for (;;) {
+        s = std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent));
+        if (s >= kEighteenDigitsHigh) {
+            s = std::rint(s / 10);
+            ++exponent;
+        } else if (s < kEighteenDigitsLow) {
+            --exponent;
+            continue;
+        }
+        break;
+    }
+
+    // Round 18 digits to 15, half up, on the digit string.
+    auto scaled = static_cast<uint64_t>(s);
+    uint64_t fifteen = scaled / 1000;
+    if (scaled % 1000 >= 500) ++fifteen;
+    if (fifteen == 1'000'000'000'000'000ULL) {
+        fifteen = 100'000'000'000'000ULL;
+        ++exponent;
+    }
+
+    DecimalDigits result{};
+    result.exponent = exponent;
+    for (int k = kSignificantDigits - 1; k >= 0; --k) {
+        result.digits[k] = static_cast<char>('0' + fifteen % 10);
+        fifteen /= 10;
+    }
+    result.count = kSignificantDigits;
+    while (result.count > 1 && result.digits[result.count - 1] == '0') --result.count;
+    return result;
+}
+
+}  // namespace
+
+std::string FloatToText(long double value, char decimalSeparator) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (value == 0) return "0";
+
+    const DecimalDigits d = Decompose(std::fabs(value));
+    std::string text;
+    text.reserve(24);
+    if (value < 0) text += '-';
+
+    if (d.exponent >= kFixedLowestE && d.exponent <= kFixedHighestE) {
+        if (d.exponent > 0) {
+            for (int k = 0; k < d.exponent; ++k) text += k < d.count ? d.digits[k] : '0';
+            if (d.count > d.exponent) {
+                text += decimalSeparator;
+                text.append(d.digits + d.exponent, d.count - d.exponent);
+            }
+        } else {
+            text += '0';
+            text += decimalSeparator;
+            text.append(-d.exponent, '0');
+            text.append(d.digits, d.count);
+        }
+        return text;
+    }
+
+    text += d.digits[0];
+    if (d.count > 1) {
+        text += decimalSeparator;
+        text.append(d.digits + 1, d.count - 1);
+    }
+    text += 'E';
+    const int shown = d.exponent - 1;
+    if (shown < 0) text += '-';
+    text += std::to_string(shown < 0 ? -shown : shown);
+    return text;
+}
