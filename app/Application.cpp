@@ -1,0 +1,57 @@
+#include "Application.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QFileInfo>
+
+#include "DecimalSeparator.h"
+#include "Dispatch.h"
+#include "ErrorBox.h"
+#include "Exceptions.h"
+#include "QtText.h"
+
+TApplication* Application = nullptr;
+
+std::string ApplicationTitle(const std::string& executablePath) {
+    QString name = QFileInfo(QString::fromStdString(executablePath)).fileName();
+    name = name.section(QLatin1Char('.'), 0, 0);
+    return ui::FromQString(name.left(1) + name.mid(1).toLower());
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv),
+      title_(ApplicationTitle(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().toStdString())) {
+    Application = this;
+    rtl::SetDecimalSeparator(rtl::UserDecimalSeparator());
+    ui::SetExceptionReporter([this](const std::exception& exception) { ShowException(exception); });
+}
+
+TApplication::~TApplication() {
+    ui::SetExceptionReporter(nullptr);
+    otherForms_.clear();
+    mainForm_.reset();
+    Application = nullptr;
+}
+
+int TApplication::Run() {
+    if (mainForm_) mainForm_->Show();
+    return exec();
+}
+
+void TApplication::ShowException(const std::exception& exception) const {
+    app::ShowErrorBox(title_, exception.what());
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        // The desktop announced changed regional settings.
+        if (event->type() == QEvent::LocaleChange && mainForm_ && receiver == static_cast<QObject*>(mainForm_->Window()))
+            rtl::SetDecimalSeparator(rtl::UserDecimalSeparator());
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& exception) {
+        ShowException(exception);
+    } catch (...) {
+        ShowException(Exception("Unknown exception"));
+    }
+    return false;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Handing files to the desktop, the way a file manager opens them: a document
+// with the application registered for its type, a program by starting it on
+// its own. Nothing is examined afterwards: what cannot be opened is the
+// desktop's to report. Paths are the program's Windows-1251 texts.
+
+#include <functional>
+#include <string>
+
+namespace shell {
+
+void OpenDocument(const std::string& path);
+void StartProgram(const std::string& path);
+
+// The two operations as the desktop performs them; tests put their own in
+// place and restore the desktop's with SetLauncher(DesktopLauncher()).
+struct Launcher {
+    std::function<void(const std::string& utf8Path)> openDocument;
+    std::function<void(const std::string& utf8Path)> startProgram;
+};
+Launcher DesktopLauncher();
+void SetLauncher(Launcher launcher);
+
+}  // namespace shell

@@ -1,0 +1,53 @@
+#include "CellModel.h"
+
+#include "QtText.h"
+
+namespace ui {
+
+CellModel::CellModel(int colCount, int rowCount, QObject* parent)
+    : QAbstractTableModel(parent), colCount_(colCount), rowCount_(rowCount) {}
+
+void CellModel::Resize(int colCount, int rowCount) {
+    if (colCount == colCount_ && rowCount == rowCount_) return;
+    beginResetModel();
+    colCount_ = colCount;
+    rowCount_ = rowCount;
+    endResetModel();
+}
+
+std::string CellModel::Cell(int col, int row) const {
+    const auto found = cells_.find({col, row});
+    return found == cells_.end() ? std::string() : found->second;
+}
+
+void CellModel::SetCell(int col, int row, const std::string& text) {
+    cells_[{col, row}] = text;
+    if (col < colCount_ && row < rowCount_) {
+        const QModelIndex changed = index(row, col);
+        emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
+int CellModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rowCount_; }
+
+int CellModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : colCount_;
+}
+
+QVariant CellModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return ToQString(Cell(index.column(), index.row()));
+}
+
+bool CellModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    SetCell(index.column(), index.row(), FromQString(value.toString()));
+    return true;
+}
+
+Qt::ItemFlags CellModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+}  // namespace ui

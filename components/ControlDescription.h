@@ -1,0 +1,30 @@
+#pragma once
+// One control of a window's stored description: what a component's factory
+// needs to build it. Captions are UTF-8 as designed and become Windows-1251
+// when the window is built.
+
+#include <string>
+
+namespace ui {
+
+struct Bounds {
+    int left, top, width, height;
+};
+
+// The stock picture and role of a bitmap button.
+enum class ButtonKind { Custom, Ok, No, Help, Retry };
+
+struct ControlDescription {
+    const char* name;
+    Bounds bounds{};
+    int tabOrder = -1;  // -1: not a tab stop
+    std::string caption{};
+    ButtonKind buttonKind = ButtonKind::Custom;
+    std::string glyphFile{};           // own glyph of a Custom button
+    bool checked = false;              // radio buttons
+    int colCount = 0, rowCount = 0;    // string grids
+    int defaultRowHeight = 0;          // string grids
+    std::string fileName{};            // file-open dialogs
+};
+
+}  // namespace ui

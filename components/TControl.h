@@ -1,0 +1,40 @@
+#pragma once
+// A component drawn on the window: one Qt widget, owned by the window's own
+// widget, with the state every control shares.
+
+#include "ControlDescription.h"
+#include "TObject.h"
+
+class QWidget;
+
+namespace ui {
+
+class TForm;
+
+class TControl : public TObject {
+public:
+    // The control's own visibility flag: a control inside a hidden window, or
+    // not yet shown, still reads as visible when it would show with it.
+    bool Visible() const;
+    void SetVisible(bool visible);
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetBounds(const Bounds& bounds);
+
+    int TabOrder() const { return tabOrder_; }
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    TControl(const ControlDescription& description, QWidget* widget);
+
+private:
+    QWidget* widget_;
+    int tabOrder_;
+};
+
+}  // namespace ui

@@ -1,0 +1,16 @@
+#include "TRadioGroup.h"
+
+#include <QGroupBox>
+
+#include "QtText.h"
+#include "TForm.h"
+#include "Win1251.h"
+
+namespace ui {
+
+TRadioGroup::TRadioGroup(TForm& owner, const ControlDescription& description)
+    : TControl(description, new QGroupBox(owner.Window())) {
+    static_cast<QGroupBox*>(Widget())->setTitle(ToQString(rtl::Win1251FromUtf8(description.caption)));
+}
+
+}  // namespace ui
