@@ -143,7 +143,8 @@ def embossed(rows, silhouette_colours):
 
 
 def xpm_text(name, rows):
-    used = sorted(set(''.join(rows)), key=lambda c: c != '.')
+    present = set(''.join(rows))
+    used = [c for c in kPalette if c in present]  # fixed order: stable output
     header = f'"{len(rows[0])} {len(rows)} {len(used)} 1",'
     colours = [f'"{c} c {kPalette[c]}",' for c in used]
     pixels = [f'"{row}",' for row in rows]
