@@ -1,0 +1,23 @@
+#pragma once
+// Determinants for Cramer's rule, exact.
+
+#include <vector>
+
+#include "linalg/LinearSystem.h"
+#include "linalg/Matrix.h"
+#include "linalg/Rational.h"
+
+namespace linalg {
+
+// det of a square matrix (cofactor expansion along the first row; meant for
+// the companion's orders 2 and 3). Throws std::invalid_argument if not square.
+Rational Determinant(const Matrix& matrix);
+
+// The auxiliary determinants of Cramer's rule, one per unknown: element j is
+// det of A with column j replaced by b (Dx, Dy, Dz).
+std::vector<Rational> CramerDeterminants(const LinearSystem& system);
+
+// A without the given row and column (the minor's matrix).
+Matrix WithoutRowAndColumn(const Matrix& matrix, int row, int column);
+
+}  // namespace linalg

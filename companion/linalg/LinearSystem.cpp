@@ -1,0 +1,42 @@
+#include "linalg/LinearSystem.h"
+
+#include <stdexcept>
+
+#include "linalg/ExactNumber.h"
+
+namespace linalg {
+
+LinearSystem::LinearSystem(Matrix a, std::vector<Rational> b) : a_(std::move(a)), b_(std::move(b)) {
+    if (!a_.IsSquare() || a_.Rows() < kMinOrder || a_.Rows() > kMaxOrder)
+        throw std::invalid_argument("LinearSystem: A must be square of order 2 or 3");
+    if (static_cast<int>(b_.size()) != a_.Rows())
+        throw std::invalid_argument("LinearSystem: b must have one value per equation");
+}
+
+LinearSystem LinearSystem::FromTexts(const std::vector<std::vector<std::string>>& coefficients,
+                                     const std::vector<std::string>& rightHandSides, char decimalSeparator) {
+    const int order = static_cast<int>(coefficients.size());
+    Matrix a(order, order);
+    for (int row = 0; row < order; ++row) {
+        if (static_cast<int>(coefficients[row].size()) != order)
+            throw std::invalid_argument("LinearSystem: A must be square of order 2 or 3");
+        for (int column = 0; column < order; ++column)
+            a(row, column) = ExactFromText(coefficients[row][column], decimalSeparator);
+    }
+    std::vector<Rational> b;
+    b.reserve(rightHandSides.size());
+    for (const auto& text : rightHandSides) b.push_back(ExactFromText(text, decimalSeparator));
+    return LinearSystem(std::move(a), std::move(b));
+}
+
+Matrix LinearSystem::Augmented() const {
+    const int order = Order();
+    Matrix augmented(order, order + 1);
+    for (int row = 0; row < order; ++row) {
+        for (int column = 0; column < order; ++column) augmented(row, column) = a_(row, column);
+        augmented(row, order) = b_[row];
+    }
+    return augmented;
+}
+
+}  // namespace linalg
