@@ -4,6 +4,8 @@
 // frame reads it at start-up and again when the desktop announces changed
 // settings; the Solve command reads the current one at each conversion.
 
+#include <string_view>
+
 namespace rtl {
 
 // The separator of the user's numeric locale (LC_ALL, then LC_NUMERIC, then
@@ -11,6 +13,10 @@ namespace rtl {
 // "." when the locale cannot be had, or its separator is longer than one
 // character or is not one Windows-1251 byte.
 char UserDecimalSeparator();
+
+// The rule above applied to a locale's separator text in its own code set;
+// exposed for tests.
+char SeparatorFromLocaleText(std::string_view radix, const char* codeset);
 
 // The current process-wide separator; "." until the frame sets it.
 char DecimalSeparator();

@@ -65,16 +65,31 @@ public:
     }
 
 private:
-    // Length of the well-formed UTF-8 character at `p`, or 1 for a stray byte,
-    // so that an invalid byte costs one replacement and a whole character
-    // that the target lacks costs one too.
+    // Length of the well-formed UTF-8 character at `p`, or 1 for a byte that
+    // does not start one (overlong forms, encoded surrogates and code points
+    // beyond U+10FFFF included), so that an invalid byte costs one
+    // replacement and a whole character that the target lacks costs one too.
     static size_t Utf8SequenceLength(const char* p, size_t left) {
-        const auto lead = static_cast<unsigned char>(p[0]);
-        size_t length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 1;
-        if (lead >= 0xF5) length = 1;
-        if (length > left) return 1;
-        for (size_t i = 1; i < length; ++i)
-            if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80) return 1;
+        const auto byte = [p](size_t i) { return static_cast<unsigned char>(p[i]); };
+        const unsigned char lead = byte(0);
+        size_t length;
+        unsigned char secondLow = 0x80, secondHigh = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) secondLow = 0xA0;
+            if (lead == 0xED) secondHigh = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) secondLow = 0x90;
+            if (lead == 0xF4) secondHigh = 0x8F;
+        } else {
+            return 1;
+        }
+        if (length > left || byte(1) < secondLow || byte(1) > secondHigh) return 1;
+        for (size_t i = 2; i < length; ++i)
+            if ((byte(i) & 0xC0) != 0x80) return 1;
         return length;
     }
 
