@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QWidget>
 #include <QFileInfo>
+#include <QIcon>
 
+#include "ClassicLook.h"
 #include "DecimalSeparator.h"
 #include "Dispatch.h"
 #include "ErrorBox.h"
@@ -11,6 +13,18 @@
 #include "QtText.h"
 
 TApplication* Application = nullptr;
+
+namespace {
+
+// The program icon, in the sizes the desktop asks for.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/kelvano-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
 
 std::string ApplicationTitle(const std::string& executablePath) {
     QString name = QFileInfo(QString::fromStdString(executablePath)).fileName();
@@ -22,6 +36,8 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
       title_(ApplicationTitle(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().toStdString())) {
     Application = this;
+    ui::InstallClassicLook();
+    setWindowIcon(ProgramIcon());
     rtl::SetDecimalSeparator(rtl::UserDecimalSeparator());
     ui::SetExceptionReporter([this](const std::exception& exception) { ShowException(exception); });
 }

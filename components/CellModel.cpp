@@ -35,8 +35,15 @@ int CellModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant CellModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return ToQString(Cell(index.column(), index.row()));
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return ToQString(Cell(index.column(), index.row()));
+    // Screen readers name a cell by its place: "a12" is row 1, column 2.
+    if (role == Qt::AccessibleTextRole)
+        return QStringLiteral("a%1%2 = %3")
+            .arg(index.row() + 1)
+            .arg(index.column() + 1)
+            .arg(ToQString(Cell(index.column(), index.row())));
+    return {};
 }
 
 bool CellModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -11,6 +11,9 @@ struct Bounds {
     int left, top, width, height;
 };
 
+// The window font, or a label's own decorative title font.
+enum class FontRole { Window, Title };
+
 // The stock picture and role of a bitmap button.
 enum class ButtonKind { Custom, Ok, No, Help, Retry };
 
@@ -19,6 +22,9 @@ struct ControlDescription {
     Bounds bounds{};
     int tabOrder = -1;  // -1: not a tab stop
     std::string caption{};
+    std::string accessibleName{};      // for screen readers where the caption says nothing
+    FontRole font = FontRole::Window;
+    unsigned fontColor = 0;            // RGB of an own font's text
     ButtonKind buttonKind = ButtonKind::Custom;
     std::string glyphFile{};           // own glyph of a Custom button
     bool checked = false;              // radio buttons

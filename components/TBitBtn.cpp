@@ -1,8 +1,10 @@
 #include "TBitBtn.h"
 
+#include <QIcon>
 #include <QPushButton>
 
 #include "Dispatch.h"
+#include "Glyphs.h"
 #include "QtText.h"
 #include "TForm.h"
 #include "Win1251.h"
@@ -10,10 +12,14 @@
 namespace ui {
 
 TBitBtn::TBitBtn(TForm& owner, const ControlDescription& description)
-    : TControl(description, new QPushButton(owner.Window())),
+    : TControl(description, new QPushButton(owner.Client())),
       button_(static_cast<QPushButton*>(Widget())),
       kind_(description.buttonKind) {
     button_->setText(ToQString(rtl::Win1251FromUtf8(description.caption)));
+    button_->setIcon(GlyphIcon(kind_, description.glyphFile));
+    button_->setIconSize(QSize(kGlyphSize, kGlyphSize));
+    // The focused button takes Enter and shows the default frame, as in a dialog.
+    button_->setAutoDefault(true);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { Click(); });
 }
 
@@ -22,6 +28,14 @@ bool TBitBtn::Enabled() const { return button_->isEnabled(); }
 void TBitBtn::SetEnabled(bool enabled) { button_->setEnabled(enabled); }
 
 std::string TBitBtn::Caption() const { return FromQString(button_->text()); }
+
+bool TBitBtn::ClickIfUsable() {
+    if (!button_->isVisibleTo(button_->window()) || !button_->isEnabled()) return false;
+    button_->click();
+    return true;
+}
+
+void TBitBtn::ShowDefaultFrame(bool shown) { button_->setDefault(shown); }
 
 void TBitBtn::Click() {
     if (!onClick_) return;

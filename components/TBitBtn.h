@@ -1,6 +1,8 @@
 #pragma once
 // A push button with a picture left of its caption. A click runs the bound
-// handler inside the dispatch guard.
+// handler inside the dispatch guard. Its kind gives its picture and its role:
+// an OK button is a default button (Enter), a No button the cancel button
+// (Escape).
 
 #include <functional>
 #include <string>
@@ -23,10 +25,17 @@ public:
     ButtonKind Kind() const { return kind_; }
 
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
-    // What a click does: the bound handler, guarded. For tests and the keyboard.
-    void Click();
+
+    bool IsDefault() const { return kind_ == ButtonKind::Ok; }
+    bool IsCancel() const { return kind_ == ButtonKind::No; }
+    // Clicks the button as the keyboard does: only while it is visible and
+    // enabled. Returns whether it was clicked.
+    bool ClickIfUsable();
+    void ShowDefaultFrame(bool shown);
 
 private:
+    void Click();
+
     QPushButton* button_;
     ButtonKind kind_;
     TNotifyEvent onClick_;

@@ -28,4 +28,10 @@ void TControl::SetBounds(const Bounds& bounds) {
     widget_->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
+void TControl::Scale(int measured, int designed) {
+    const auto scaled = [&](int v) { return (v * measured + designed / 2) / designed; };
+    const QRect r = widget_->geometry();
+    widget_->setGeometry(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
+}
+
 }  // namespace ui

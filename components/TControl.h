@@ -26,6 +26,9 @@ public:
     void SetHeight(int height);
     void SetBounds(const Bounds& bounds);
 
+    // Scales position and size by measured / designed text height.
+    virtual void Scale(int measured, int designed);
+
     int TabOrder() const { return tabOrder_; }
     QWidget* Widget() const { return widget_; }
 

@@ -1,18 +1,44 @@
 #include "TEdit.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "QtText.h"
 #include "TForm.h"
+#include "Win1251.h"
 
 namespace ui {
+namespace {
+
+// Entering the field from the keyboard selects its whole text; a mouse click
+// places the cursor and selects nothing.
+class EntryField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (event->reason() == Qt::MouseFocusReason) deselect();
+    }
+};
+
+}  // namespace
 
 TEdit::TEdit(TForm& owner, const ControlDescription& description)
-    : TControl(description, new QLineEdit(owner.Window())),
-      edit_(static_cast<QLineEdit*>(Widget())) {}
+    : TControl(description, new EntryField(owner.Client())), edit_(static_cast<QLineEdit*>(Widget())) {
+    if (!description.accessibleName.empty())
+        edit_->setAccessibleName(ToQString(rtl::Win1251FromUtf8(description.accessibleName)));
+}
 
 std::string TEdit::Text() const { return FromQString(edit_->text()); }
 
 void TEdit::SetText(const std::string& text) { edit_->setText(ToQString(text)); }
+
+void TEdit::Scale(int measured, int designed) {
+    const int height = Height();
+    TControl::Scale(measured, designed);
+    SetHeight(height);
+}
 
 }  // namespace ui

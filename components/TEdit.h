@@ -1,5 +1,5 @@
 #pragma once
-// A single-line entry field.
+// A single-line entry field; its height follows its font.
 
 #include <string>
 
@@ -15,6 +15,9 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);
+
+    // Position and width scale; the height stays the font's own.
+    void Scale(int measured, int designed) override;
 
 private:
     QLineEdit* edit_;

@@ -1,30 +1,143 @@
 #include "TForm.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
+#include "ClassicLook.h"
 #include "QtText.h"
+#include "TBitBtn.h"
 #include "TControl.h"
 
 namespace ui {
 
-TForm::TForm(const char* name) : TObject(name), window_(std::make_unique<QWidget>()) {
+// The top-level widget: hands the keys no control used to the form, and fits
+// its outer frame to the stored size once the desktop has framed it.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm& form) : form_(form) {}
+
+    void SetOuterSize(int width, int height) {
+        outerWidth_ = width;
+        outerHeight_ = height;
+        FitOuterSize();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const int key = event->key();
+        if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter) && form_.DispatchEnter()) return;
+        if (plain && key == Qt::Key_Escape && form_.DispatchEscape()) return;
+        QWidget::keyPressEvent(event);
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Move) FitOuterSize();
+        return QWidget::event(event);
+    }
+
+private:
+    // Until the desktop draws a frame, the classic one is assumed: a 4-pixel
+    // sizing border and a 19-pixel title bar.
+    void FitOuterSize() {
+        if (outerWidth_ == 0 || fitted_) return;
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (frame.isEmpty()) {
+            resize(outerWidth_ - 2 * kClassicBorder, outerHeight_ - 2 * kClassicBorder - kClassicTitle);
+        } else {
+            resize(outerWidth_ - frame.width(), outerHeight_ - frame.height());
+            fitted_ = true;
+        }
+    }
+
+    static constexpr int kClassicBorder = 4;
+    static constexpr int kClassicTitle = 19;
+    TForm& form_;
+    int outerWidth_ = 0, outerHeight_ = 0;
+    bool fitted_ = false;
+};
+
+TForm::TForm(const char* name) : TObject(name), window_(new FormWindow(*this)), client_(new QWidget) {
     window_->setObjectName(QString::fromLatin1(name));
+    client_->setFont(WindowFont());
+    auto* scroller = new QScrollArea(window_);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(client_);
+    auto* layout = new QVBoxLayout(window_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+    QObject::connect(qApp, &QApplication::focusChanged, window_, [this] { ShowDefaultFrames(); });
 }
 
-TForm::~TForm() = default;
+// Components first: their destructors never touch the widgets.
+TForm::~TForm() {
+    QObject::disconnect(qApp, nullptr, window_, nullptr);
+    buttons_.clear();
+    controls_.clear();
+    components_.clear();
+    delete window_;
+}
+
+QWidget* TForm::Window() const { return window_; }
 
 std::string TForm::Caption() const { return FromQString(window_->windowTitle()); }
 
 void TForm::SetCaption(const std::string& caption) { window_->setWindowTitle(ToQString(caption)); }
 
-void TForm::Show() { window_->show(); }
+void TForm::SetColor(unsigned rgb) {
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(rgb));
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
+}
+
+void TForm::SetIcon(const QIcon& icon) { window_->setWindowIcon(icon); }
+
+void TForm::SetOuterBounds(const Bounds& outer) {
+    window_->move(outer.left, outer.top);
+    window_->SetOuterSize(outer.width, outer.height);
+}
+
+void TForm::Show() {
+    window_->show();
+    for (QWidget* stop = client_->nextInFocusChain(); stop != client_; stop = stop->nextInFocusChain()) {
+        if (stop->isVisibleTo(window_) && stop->isEnabled() && (stop->focusPolicy() & Qt::TabFocus)) {
+            stop->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    ShowDefaultFrames();
+}
 
 void TForm::Close() { window_->close(); }
 
 void TForm::Adopt(std::unique_ptr<TObject> component) {
     if (auto* control = dynamic_cast<TControl*>(component.get())) controls_.push_back(control);
+    if (auto* button = dynamic_cast<TBitBtn*>(component.get())) buttons_.push_back(button);
     components_.push_back(std::move(component));
+}
+
+void TForm::FinishCreation(int designTextHeight) {
+    const int measured = QFontMetrics(client_->font()).height();
+    if (measured != designTextHeight) ScaleControls(measured, designTextHeight);
+    QRect extent;
+    for (const TControl* control : controls_) extent |= control->Widget()->geometry();
+    client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    ApplyTabOrder();
+}
+
+void TForm::ScaleControls(int measured, int designed) {
+    for (TControl* control : controls_) control->Scale(measured, designed);
 }
 
 void TForm::ApplyTabOrder() {
@@ -33,8 +146,32 @@ void TForm::ApplyTabOrder() {
                  [](const TControl* c) { return c->TabOrder() >= 0; });
     std::stable_sort(stops.begin(), stops.end(),
                      [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
-    for (size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1]->Widget(), stops[i]->Widget());
+    for (size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1]->Widget(), stops[i]->Widget());
+}
+
+bool TForm::DispatchEnter() {
+    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
+        for (TBitBtn* button : buttons_)
+            if (button->Widget() == focused) return button->ClickIfUsable();
+    }
+    for (TBitBtn* button : buttons_)
+        if (button->IsDefault() && button->ClickIfUsable()) return true;
+    return false;
+}
+
+bool TForm::DispatchEscape() {
+    for (TBitBtn* button : buttons_)
+        if (button->IsCancel() && button->ClickIfUsable()) return true;
+    return false;
+}
+
+// Default buttons show their frame while the focus is not on a bitmap button;
+// a focused bitmap button shows its own.
+void TForm::ShowDefaultFrames() {
+    QWidget* focused = QApplication::focusWidget();
+    const bool focusOnButton = std::any_of(buttons_.begin(), buttons_.end(),
+                                           [focused](const TBitBtn* b) { return b->Widget() == focused; });
+    for (TBitBtn* button : buttons_) button->ShowDefaultFrame(button->IsDefault() && !focusOnButton);
 }
 
 }  // namespace ui

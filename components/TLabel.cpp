@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "ClassicLook.h"
 #include "QtText.h"
 #include "TForm.h"
 #include "Win1251.h"
@@ -10,11 +11,16 @@
 namespace ui {
 
 TLabel::TLabel(TForm& owner, const ControlDescription& description)
-    : TControl(description, new QLabel(owner.Window())),
-      label_(static_cast<QLabel*>(Widget())) {
+    : TControl(description, new QLabel(owner.Client())), label_(static_cast<QLabel*>(Widget())) {
     label_->setAutoFillBackground(true);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setWordWrap(false);
+    if (description.font == FontRole::Title) {
+        label_->setFont(TitleFont());
+        QPalette palette = label_->palette();
+        palette.setColor(QPalette::WindowText, QColor::fromRgb(description.fontColor));
+        label_->setPalette(palette);
+    }
     SetCaption(rtl::Win1251FromUtf8(description.caption));
 }
 
@@ -22,13 +28,26 @@ std::string TLabel::Caption() const { return caption_; }
 
 void TLabel::SetCaption(const std::string& caption) {
     caption_ = caption;
-    const QString text = ToQString(caption);
-    label_->setText(text);
-    // Auto size: the caption's extent in the label's font, keeping the left
-    // and top edges; an empty caption measures as one space.
+    label_->setText(ToQString(caption));
+    FitToCaption();
+}
+
+// The caption's extent in the label's font, keeping the left and top edges;
+// an empty caption measures as one space.
+void TLabel::FitToCaption() {
     const QFontMetrics metrics(label_->font());
-    const QString measured = text.isEmpty() ? QStringLiteral(" ") : text;
-    label_->resize(metrics.horizontalAdvance(measured), metrics.height());
+    const QString text = label_->text();
+    label_->resize(metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), metrics.height());
+}
+
+void TLabel::Scale(int measured, int designed) {
+    TControl::Scale(measured, designed);
+    if (label_->font() != label_->parentWidget()->font()) {
+        QFont font = label_->font();
+        font.setPixelSize((font.pixelSize() * measured + designed / 2) / designed);
+        label_->setFont(font);
+    }
+    FitToCaption();
 }
 
 }  // namespace ui

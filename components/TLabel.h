@@ -1,5 +1,6 @@
 #pragma once
-// A label sized to its caption, painted opaque on the window's colour.
+// A label sized to its caption (auto size), painted opaque on the window's
+// colour beneath every other control.
 
 #include <string>
 
@@ -16,7 +17,11 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
+    void Scale(int measured, int designed) override;
+
 private:
+    void FitToCaption();
+
     QLabel* label_;
     std::string caption_;
 };

@@ -9,7 +9,7 @@
 namespace ui {
 
 TRadioButton::TRadioButton(TForm& owner, const ControlDescription& description)
-    : TControl(description, new QRadioButton(owner.Window())),
+    : TControl(description, new QRadioButton(owner.Client())),
       radio_(static_cast<QRadioButton*>(Widget())) {
     radio_->setText(ToQString(rtl::Win1251FromUtf8(description.caption)));
     radio_->setChecked(description.checked);

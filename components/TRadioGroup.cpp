@@ -9,7 +9,7 @@
 namespace ui {
 
 TRadioGroup::TRadioGroup(TForm& owner, const ControlDescription& description)
-    : TControl(description, new QGroupBox(owner.Window())) {
+    : TControl(description, new QGroupBox(owner.Client())) {
     static_cast<QGroupBox*>(Widget())->setTitle(ToQString(rtl::Win1251FromUtf8(description.caption)));
 }
 

@@ -1,6 +1,7 @@
 #include "TStringGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -11,8 +12,12 @@
 namespace ui {
 namespace {
 
+constexpr int kDefaultColWidth = 64;
+constexpr int kGridLineWidth = 1;
+constexpr QRgb kGridLineColor = 0xC0C0C0;  // silver
+
 // Hands the editor's text to the model on every keystroke, not only when the
-// editor closes.
+// editor closes; Escape in an open editor does nothing.
 class LiveEditDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -26,24 +31,61 @@ public:
         }
         return editor;
     }
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+};
+
+// The grid uses Enter itself: it opens the current cell's editor (and the
+// open editor closes on it), so Enter in the grid never reaches a button.
+// Tab leaves the grid for the next control.
+class GridView : public QTableView {
+public:
+    explicit GridView(QWidget* parent) : QTableView(parent) { setTabKeyNavigation(false); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && state() != EditingState) {
+            QModelIndex cell = currentIndex().isValid() ? currentIndex() : model()->index(0, 0);
+            if (cell.isValid()) {
+                setCurrentIndex(cell);
+                edit(cell);
+            }
+            event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
 };
 
 }  // namespace
 
 TStringGrid::TStringGrid(TForm& owner, const ControlDescription& description)
-    : TControl(description, new QTableView(owner.Window())),
+    : TControl(description, new GridView(owner.Client())),
       view_(static_cast<QTableView*>(Widget())),
       model_(new CellModel(description.colCount, description.rowCount, view_)) {
     view_->setModel(model_);
     view_->setItemDelegate(new LiveEditDelegate(view_));
-    view_->horizontalHeader()->hide();
-    view_->verticalHeader()->hide();
     view_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    if (description.defaultRowHeight > 0) {
-        view_->verticalHeader()->setMinimumSectionSize(1);
-        view_->verticalHeader()->setDefaultSectionSize(description.defaultRowHeight + 1);
+    view_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // A Qt section size includes its grid line.
+    for (QHeaderView* header : {view_->horizontalHeader(), view_->verticalHeader()}) {
+        header->hide();
+        header->setMinimumSectionSize(1);
     }
+    view_->horizontalHeader()->setDefaultSectionSize(kDefaultColWidth + kGridLineWidth);
+    view_->verticalHeader()->setDefaultSectionSize(description.defaultRowHeight + kGridLineWidth);
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Mid, QColor::fromRgb(kGridLineColor));  // the grid lines' role
+    view_->setPalette(palette);
+    if (!description.accessibleName.empty())
+        view_->setAccessibleName(QString::fromUtf8(description.accessibleName.c_str()));
 }
 
 TStringGrid::~TStringGrid() = default;

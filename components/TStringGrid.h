@@ -5,10 +5,7 @@
 // A cell's text follows its editor keystroke by keystroke, so a command run
 // while a cell is being edited sees what was typed.
 
-#include <map>
-#include <memory>
 #include <string>
-#include <utility>
 
 #include "TControl.h"
 

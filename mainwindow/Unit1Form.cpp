@@ -13,6 +13,11 @@ using ui::ButtonKind;
 using ui::ControlDescription;
 
 // Which field of the window a control fills; its type is the control's kind.
+constexpr unsigned kWindowColor = 0xC0DCC0;  // money green
+constexpr unsigned kTitleColor = 0xFFFFFF;
+constexpr Bounds kWindowPlacement = {229, 129, 486, 416};  // outer frame, on screen
+constexpr int kDesignTextHeight = 13;                     // of the window font at 96 dpi
+
 using Field = std::variant<TLabel* TForm1::*, TRadioGroup* TForm1::*, TRadioButton* TForm1::*,
                            TBitBtn* TForm1::*, TStringGrid* TForm1::*, TEdit* TForm1::*,
                            TOpenDialog* TForm1::*>;
@@ -25,7 +30,8 @@ struct StoredControl {
 std::vector<StoredControl> StoredControls() {
     const std::string product = ProductFolder();
     return {
-        {&TForm1::Label1, {.name = "Label1", .bounds = {160, 0, 191, 22}, .caption = "Рзвязати систему"}},
+        {&TForm1::Label1, {.name = "Label1", .bounds = {160, 0, 191, 22}, .caption = "Рзвязати систему",
+                           .font = ui::FontRole::Title, .fontColor = kTitleColor}},
         {&TForm1::Label2, {.name = "Label2", .bounds = {24, 256, 3, 13}}},
         {&TForm1::Label3, {.name = "Label3", .bounds = {16, 296, 13, 13}, .caption = "X="}},
         {&TForm1::Label4, {.name = "Label4", .bounds = {16, 320, 13, 13}, .caption = "Y="}},
@@ -47,7 +53,7 @@ std::vector<StoredControl> StoredControls() {
          {.name = "BitBtn3", .bounds = {312, 56, 145, 25}, .tabOrder = 5, .caption = "Очистити",
           .glyphFile = "clear"}},
         {&TForm1::StringGrid1,
-         {.name = "StringGrid1", .bounds = {8, 120, 137, 57}, .tabOrder = 6, .colCount = 2, .rowCount = 2,
+         {.name = "StringGrid1", .bounds = {8, 120, 137, 57}, .tabOrder = 6, .accessibleName = "Коефіцієнти", .colCount = 2, .rowCount = 2,
           .defaultRowHeight = 25}},
         {&TForm1::BitBtn4,
          {.name = "BitBtn4", .bounds = {312, 344, 145, 25}, .tabOrder = 7, .caption = "Вихід",
@@ -58,13 +64,13 @@ std::vector<StoredControl> StoredControls() {
         {&TForm1::BitBtn6,
          {.name = "BitBtn6", .bounds = {312, 80, 145, 25}, .tabOrder = 9, .caption = "Виконати дії(опція)",
           .buttonKind = ButtonKind::Retry}},
-        {&TForm1::Edit1, {.name = "Edit1", .bounds = {248, 120, 41, 21}, .tabOrder = 10}},
-        {&TForm1::Edit2, {.name = "Edit2", .bounds = {248, 152, 41, 21}, .tabOrder = 11}},
-        {&TForm1::Edit3, {.name = "Edit3", .bounds = {248, 184, 41, 21}, .tabOrder = 12}},
-        {&TForm1::Edit4, {.name = "Edit4", .bounds = {48, 296, 57, 21}, .tabOrder = 13}},
-        {&TForm1::Edit5, {.name = "Edit5", .bounds = {48, 320, 57, 21}, .tabOrder = 14}},
-        {&TForm1::Edit6, {.name = "Edit6", .bounds = {48, 344, 57, 21}, .tabOrder = 15}},
-        {&TForm1::Edit7, {.name = "Edit7", .bounds = {160, 320, 57, 21}, .tabOrder = 16}},
+        {&TForm1::Edit1, {.name = "Edit1", .bounds = {248, 120, 41, 21}, .tabOrder = 10, .accessibleName = "b1"}},
+        {&TForm1::Edit2, {.name = "Edit2", .bounds = {248, 152, 41, 21}, .tabOrder = 11, .accessibleName = "b2"}},
+        {&TForm1::Edit3, {.name = "Edit3", .bounds = {248, 184, 41, 21}, .tabOrder = 12, .accessibleName = "b3"}},
+        {&TForm1::Edit4, {.name = "Edit4", .bounds = {48, 296, 57, 21}, .tabOrder = 13, .accessibleName = "x"}},
+        {&TForm1::Edit5, {.name = "Edit5", .bounds = {48, 320, 57, 21}, .tabOrder = 14, .accessibleName = "y"}},
+        {&TForm1::Edit6, {.name = "Edit6", .bounds = {48, 344, 57, 21}, .tabOrder = 15, .accessibleName = "z"}},
+        {&TForm1::Edit7, {.name = "Edit7", .bounds = {160, 320, 57, 21}, .tabOrder = 16, .accessibleName = "Delta"}},
         {&TForm1::OpenDialog1, {.name = "OpenDialog1", .fileName = product + "/Page/index.htm"}},
         {&TForm1::OpenDialog2, {.name = "OpenDialog2", .fileName = product + "/Kelvano_Act.exe"}},
     };
@@ -85,6 +91,8 @@ constexpr EventBinding kClickHandlers[] = {
 
 void TForm1::LoadStoredDescription() {
     SetCaption("Kelvano");
+    SetColor(kWindowColor);
+    SetOuterBounds(kWindowPlacement);
     for (const StoredControl& stored : StoredControls()) {
         std::visit(
             [&](auto field) {
@@ -97,5 +105,5 @@ void TForm1::LoadStoredDescription() {
         const auto handler = binding.handler;
         (this->*binding.button)->SetOnClick([this, handler](TObject* sender) { (this->*handler)(sender); });
     }
-    ApplyTabOrder();
+    FinishCreation(kDesignTextHeight);
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The classic, unthemed look: Qt's built-in "Windows" style with its grey
+// system colours, and the program's fonts picked by name from files that are
+// known to be installed, so Qt never searches for a substitute.
+
+class QFont;
+
+namespace ui {
+
+// Once, after the application object exists.
+void InstallClassicLook();
+
+// The window font: "MS Sans Serif", character height 11 pixels (text height
+// 13), from the free bitmap clone Debian ships with Wine's fonts.
+QFont WindowFont();
+
+// A decorative face with Cyrillic at character height 19 pixels, for titles.
+QFont TitleFont();
+
+}  // namespace ui
