@@ -17,6 +17,35 @@ constexpr int64_t kNegativeZeroScale = 5120;  // 10^-n for n at least this gives
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// All mantissa digits as one integer: value × 10, then + digit, each step
+// rounded to nearest in the extended format. While the integer is below
+// 10^18 the next one stays below 2^64, which the extended format holds
+// exactly, so those steps are done exactly in a 64-bit integer instead: the
+// same result, without waiting on the floating-point unit for each digit.
+class MantissaDigits {
+public:
+    void Add(char digit) {
+        if (!rounding_) {
+            if (exact_ < kExactLimit) {
+                exact_ = exact_ * 10 + static_cast<uint64_t>(digit - '0');
+                return;
+            }
+            rounded_ = static_cast<long double>(exact_);
+            rounding_ = true;
+        }
+        rounded_ = rounded_ * 10;
+        rounded_ = rounded_ + (digit - '0');
+    }
+
+    long double Value() const { return rounding_ ? rounded_ : static_cast<long double>(exact_); }
+
+private:
+    static constexpr uint64_t kExactLimit = 1'000'000'000'000'000'000;  // 10^18
+    uint64_t exact_ = 0;
+    long double rounded_ = 0;
+    bool rounding_ = false;
+};
+
 [[noreturn]] void ThrowNotANumber(std::string_view text) {
     std::string message;
     message.reserve(text.size() + 40);
@@ -36,25 +65,23 @@ long double TextToFloat(std::string_view text, char decimalSeparator) {
     bool negative = false;
     if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-    // All mantissa digits as one integer; each step rounded to nearest.
-    long double value = 0;
+    MantissaDigits mantissa;
     bool tookMantissa = false;
     int64_t fractionDigits = 0;
     while (i < end && IsDigit(text[i])) {
-        value = value * 10;
-        value = value + (text[i++] - '0');
+        mantissa.Add(text[i++]);
         tookMantissa = true;
     }
     if (i < end && text[i] == decimalSeparator) {
         ++i;
         tookMantissa = true;
         while (i < end && IsDigit(text[i])) {
-            value = value * 10;
-            value = value + (text[i++] - '0');
+            mantissa.Add(text[i++]);
             ++fractionDigits;
         }
     }
     if (!tookMantissa) ThrowNotANumber(text);
+    long double value = mantissa.Value();
     // Accumulation beyond the extended range: the integer became infinite.
     const bool accumulationOverflowed = std::isinf(value);
 
@@ -143,6 +170,33 @@ DecimalDigits Decompose(long double magnitude) {
     return result;
 }
 
+// The shown text, put together in place: at most 23 characters, such as
+// "-1.23456789012345E-4950".
+class ShownText {
+public:
+    void Put(char c) { chars_[length_++] = c; }
+    void Put(const char* from, int count) {
+        for (int k = 0; k < count; ++k) Put(from[k]);
+    }
+    void PutZeros(int count) {
+        while (count-- > 0) Put('0');
+    }
+    void PutNumber(int number) {
+        char reversed[8];
+        int count = 0;
+        do {
+            reversed[count++] = static_cast<char>('0' + number % 10);
+            number /= 10;
+        } while (number != 0);
+        while (count > 0) Put(reversed[--count]);
+    }
+    std::string Text() const { return std::string(chars_, length_); }
+
+private:
+    char chars_[32];
+    int length_ = 0;
+};
+
 }  // namespace
 
 std::string FloatToText(long double value, char decimalSeparator) {
@@ -151,34 +205,33 @@ std::string FloatToText(long double value, char decimalSeparator) {
     if (value == 0) return "0";
 
     const DecimalDigits d = Decompose(std::fabs(value));
-    std::string text;
-    text.reserve(24);
-    if (value < 0) text += '-';
+    ShownText text;
+    if (value < 0) text.Put('-');
 
     if (d.exponent >= kFixedLowestE && d.exponent <= kFixedHighestE) {
         if (d.exponent > 0) {
-            for (int k = 0; k < d.exponent; ++k) text += k < d.count ? d.digits[k] : '0';
+            for (int k = 0; k < d.exponent; ++k) text.Put(k < d.count ? d.digits[k] : '0');
             if (d.count > d.exponent) {
-                text += decimalSeparator;
-                text.append(d.digits + d.exponent, d.count - d.exponent);
+                text.Put(decimalSeparator);
+                text.Put(d.digits + d.exponent, d.count - d.exponent);
             }
         } else {
-            text += '0';
-            text += decimalSeparator;
-            text.append(-d.exponent, '0');
-            text.append(d.digits, d.count);
+            text.Put('0');
+            text.Put(decimalSeparator);
+            text.PutZeros(-d.exponent);
+            text.Put(d.digits, d.count);
         }
-        return text;
+        return text.Text();
     }
 
-    text += d.digits[0];
+    text.Put(d.digits[0]);
     if (d.count > 1) {
-        text += decimalSeparator;
-        text.append(d.digits + 1, d.count - 1);
+        text.Put(decimalSeparator);
+        text.Put(d.digits + 1, d.count - 1);
     }
-    text += 'E';
+    text.Put('E');
     const int shown = d.exponent - 1;
-    if (shown < 0) text += '-';
-    text += std::to_string(shown < 0 ? -shown : shown);
-    return text;
+    if (shown < 0) text.Put('-');
+    text.PutNumber(shown < 0 ? -shown : shown);
+    return text.Text();
 }

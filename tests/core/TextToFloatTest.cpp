@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 
 #include "Exceptions.h"
 #include "FloatText.h"
+#include "PowersOfTen.h"
 #include "SameValue.h"
 #include "SeparatorSources.h"
 
@@ -100,6 +103,32 @@ TEST_P(TextToFloatRows, RejectsInvalidTextsQuotingThemAsGiven) {
         } catch (const EConvertError& e) {
             EXPECT_EQ(e.Message(), NotANumberMessage(text));
         }
+    }
+}
+
+// Digit strings of every length around the 19 and 20 digits where the
+// accumulated integer stops being exact, read against the plain rule: each
+// digit step rounded in the extended format, then the power-of-ten scaling.
+TEST(TextToFloat, AccumulatesEveryDigitWithRoundedExtendedSteps) {
+    std::mt19937_64 draw(20261215);
+    for (int round = 0; round < 20'000; ++round) {
+        const int digits = 1 + static_cast<int>(draw() % 40);
+        const int fractionDigits = static_cast<int>(draw() % (digits + 1));
+        const int exponent = static_cast<int>(draw() % 81) - 40;
+        std::string text;
+        long double accumulated = 0;
+        for (int k = 0; k < digits; ++k) {
+            if (k == digits - fractionDigits) text += '.';
+            const int digit = static_cast<int>(draw() % 10);
+            text += static_cast<char>('0' + digit);
+            accumulated = accumulated * 10;
+            accumulated = accumulated + digit;
+        }
+        text += "E" + std::to_string(exponent);
+        const int64_t n = exponent - fractionDigits;
+        const long double expected = n == 0 ? accumulated : ScaleByPowerOfTen(accumulated, n);
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(SameValue(TextToFloat(text, '.'), expected));
     }
 }
 
