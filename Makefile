@@ -1,16 +1,18 @@
 # make run    install what is missing, build, start Kelvano
 # make test   install what is missing, build, run every test through ctest
 # make bench  install what is missing, build, run the benchmarks
+# make screenshots  pictures of the main window under Xvfb, in screenshots/out/
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
 # Debian 12 packages the build, the tests and the benchmarks need.
 PACKAGES := cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev libgmp-dev locales
+            libbenchmark-dev libgmp-dev locales fonts-wine fonts-yanone-kaffeesatz \
+            xvfb xauth
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench screenshots clean
 
 all: build
 
@@ -39,6 +41,10 @@ test: build
 bench: build
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/run-benchmarks
+
+screenshots: build
+	cmake --build $(BUILD) --target kelvano_screenshots -j $(JOBS)
+	tools/take-screenshots.sh $(BUILD) screenshots/out
 
 clean:
 	rm -rf $(BUILD)
