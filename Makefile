@@ -1,18 +1,20 @@
 # make run    install what is missing, build, start Kelvano
 # make test   install what is missing, build, run every test through ctest
 # make bench  install what is missing, build, run the benchmarks
+# make install  install into the prefix (DESTDIR for a staging folder)
 # make screenshots  pictures of the main window under Xvfb, in screenshots/out/
 BUILD ?= build
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
 # Debian 12 packages the build, the tests and the benchmarks need.
 PACKAGES := cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev \
             libbenchmark-dev libgmp-dev locales fonts-wine fonts-yanone-kaffeesatz \
-            xvfb xauth
+            xvfb xauth appstream desktop-file-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench screenshots clean
+.PHONY: all deps configure build run test bench screenshots install clean
 
 all: build
 
@@ -27,7 +29,7 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -41,6 +43,10 @@ test: build
 bench: build
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/run-benchmarks
+
+# make install [DESTDIR=/staging] [PREFIX=/usr/local]
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD)
 
 screenshots: build
 	cmake --build $(BUILD) --target kelvano_screenshots -j $(JOBS)

@@ -21,10 +21,10 @@ Launcher DesktopLauncher() {
     return {
         // A file URL, never a command line: the path cannot become arguments.
         [](const std::string& utf8Path) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(utf8Path)));
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(utf8Path)));
         },
         // The path is the program itself, started without a shell.
-        [](const std::string& utf8Path) { QProcess::startDetached(QString::fromStdString(utf8Path), {}); },
+        [](const std::string& utf8Path) { return QProcess::startDetached(QString::fromStdString(utf8Path), {}); },
     };
 }
 

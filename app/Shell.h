@@ -13,10 +13,11 @@ void OpenDocument(const std::string& path);
 void StartProgram(const std::string& path);
 
 // The two operations as the desktop performs them; tests put their own in
-// place and restore the desktop's with SetLauncher(DesktopLauncher()).
+// place and restore the desktop's with SetLauncher(DesktopLauncher()). Each
+// says whether the desktop took the file, which the program never asks.
 struct Launcher {
-    std::function<void(const std::string& utf8Path)> openDocument;
-    std::function<void(const std::string& utf8Path)> startProgram;
+    std::function<bool(const std::string& utf8Path)> openDocument;
+    std::function<bool(const std::string& utf8Path)> startProgram;
 };
 Launcher DesktopLauncher();
 void SetLauncher(Launcher launcher);

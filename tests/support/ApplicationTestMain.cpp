@@ -1,0 +1,16 @@
+// Tests of windows run inside the program's own application object, so a
+// click on a real button goes through the same guard, look and error box as
+// in the program. Headless unless the caller chose a platform.
+
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+#include "Application.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
