@@ -135,8 +135,12 @@ struct DecimalDigits {
 };
 
 DecimalDigits Decompose(long double magnitude) {
+    // The decimal exponent from the binary one. 19728 / 65536 is a little
+    // below log10(2), so above 1 the guess is right or one short; one short,
+    // s comes out with 19 digits and is divided by ten after its rounding.
+    // Below 1 it may be one over, and s is worked out again.
     int e = std::ilogb(magnitude);
-    int exponent = FloorDiv(e * 19728, 65536) + 1;  // 19728 / 65536 ≈ log10(2)
+    int exponent = FloorDiv(e * 19728, 65536) + 1;
     long double s;
     for (;;) {
         s = std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent));

@@ -52,6 +52,13 @@ const Shown kShownValues[] = {
     // is rounded, and is divided by ten and rounded again: ...4994.6 gives
     // ...4995, then ...499.5 gives ...500, which rounds the 15 digits up.
     {10.000000000000049946L, "10.0000000000001"},
+    // Beyond 10^18, s is |x| divided by 10^(E-18) in the power steps. These
+    // doubles land on ...500 or ...499 in the last three of the 18 digits,
+    // so other arithmetic shows another 15th digit: multiplying by the nearest
+    // 10^-19 shows ...833, dividing by the nearest 10^277 in one step ...047.
+    {0x1.35c311760d667p+121, "3.21675236514834E36"},
+    {0x1.cddf87ee894d2p+978, "4.60912543198046E294"},
+    {-0x1.9b3885ecf8102p+850, "-1.20595587026621E256"},
     {std::numeric_limits<long double>::infinity(), "INF"},
     {-std::numeric_limits<long double>::infinity(), "-INF"},
     {std::numeric_limits<long double>::quiet_NaN(), "NAN"},
