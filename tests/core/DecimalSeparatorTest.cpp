@@ -20,27 +20,43 @@ struct UserSettings {
     char separator;
 };
 
-const UserSettings kUserSettings[] = {
-    {"nothing set", nullptr, nullptr, nullptr, nullptr, '.'},
-    {"LC_ALL=C", "C", nullptr, nullptr, kUkrainian, '.'},
+// Settings that name uk_UA.UTF-8 somewhere.
+const UserSettings kUkrainianSettings[] = {
     {"LC_ALL Ukrainian", kUkrainian, nullptr, nullptr, nullptr, ','},
     {"LC_ALL overrides LC_NUMERIC", kUkrainian, "C", nullptr, nullptr, ','},
+    {"LC_ALL=C overrides LANG", "C", nullptr, nullptr, kUkrainian, '.'},
     {"LANG Ukrainian", nullptr, nullptr, nullptr, kUkrainian, ','},
     {"LC_NUMERIC overrides LANG", nullptr, "C", nullptr, kUkrainian, '.'},
     {"LC_NUMERIC Ukrainian", nullptr, kUkrainian, nullptr, "C", ','},
     {"a character type that cannot be had", nullptr, kUkrainian, "xx_XX.NONE", nullptr, ','},
+};
+
+// Settings that give no separator other than the point.
+const UserSettings kPointSettings[] = {
+    {"nothing set", nullptr, nullptr, nullptr, nullptr, '.'},
+    {"LC_ALL=C", "C", nullptr, nullptr, nullptr, '.'},
     {"a locale that cannot be had", "xx_XX.NONE", nullptr, nullptr, nullptr, '.'},
+    {"a numeric locale that cannot be had", nullptr, "xx_XX.NONE", nullptr, "C", '.'},
     {"a Ukrainian code set that is not generated", "uk_UA.NO-SUCH-CODESET", nullptr, nullptr, nullptr, '.'},
 };
 
 class UserDecimalSeparatorTest : public testing::Test {
 protected:
-    void SetUp() override {
-        const std::string failure = MakeLocaleAvailable(kUkrainian, "UTF-8");
-        if (!failure.empty()) GTEST_SKIP() << failure;
-    }
     void TearDown() override { saved_.Restore(); }
 
+    template <size_t kCount>
+    static void ExpectSeparators(const UserSettings (&rows)[kCount]) {
+        for (const UserSettings& row : rows) {
+            SCOPED_TRACE(row.what);
+            Set("LC_ALL", row.lcAll);
+            Set("LC_NUMERIC", row.lcNumeric);
+            Set("LC_CTYPE", row.lcCtype);
+            Set("LANG", row.lang);
+            EXPECT_EQ(rtl::UserDecimalSeparator(), row.separator);
+        }
+    }
+
+private:
     static void Set(const char* name, const char* value) {
         if (value)
             setenv(name, value, 1);
@@ -48,20 +64,16 @@ protected:
             unsetenv(name);
     }
 
-private:
     SavedLocaleVariables saved_;
 };
 
 TEST_F(UserDecimalSeparatorTest, FollowsTheUsersNumericLocale) {
-    for (const UserSettings& row : kUserSettings) {
-        SCOPED_TRACE(row.what);
-        Set("LC_ALL", row.lcAll);
-        Set("LC_NUMERIC", row.lcNumeric);
-        Set("LC_CTYPE", row.lcCtype);
-        Set("LANG", row.lang);
-        EXPECT_EQ(rtl::UserDecimalSeparator(), row.separator);
-    }
+    const std::string failure = MakeLocaleAvailable(kUkrainian, "UTF-8");
+    if (!failure.empty()) GTEST_SKIP() << failure;
+    ExpectSeparators(kUkrainianSettings);
 }
+
+TEST_F(UserDecimalSeparatorTest, IsThePointWithoutAnotherUsableSeparator) { ExpectSeparators(kPointSettings); }
 
 struct LocaleText {
     const char* what;
