@@ -1,0 +1,88 @@
+// The application frame: the title every error box carries, the text the box
+// shows for a message, and the event loop's own guard.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
+#include "Application.h"
+#include "ErrorBox.h"
+#include "Exceptions.h"
+
+namespace {
+
+struct TitleCase {
+    std::string executablePath;  // UTF-8, as the system names files
+    std::string title;           // Windows-1251
+};
+
+void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.executablePath; }
+
+class ApplicationTitleTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(ApplicationTitleTest, IsTheFileNameUpToTheFirstDotCapitalisedOnlyAtTheStart) {
+    EXPECT_EQ(ApplicationTitle(GetParam().executablePath), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, ApplicationTitleTest,
+                         ::testing::Values(TitleCase{"/opt/KELVANO.EXE", "Kelvano"},
+                                           TitleCase{"/x/MY.PROG.EXE", "My"},
+                                           TitleCase{"/usr/bin/kelvano", "kelvano"},
+                                           // "Кельвано"
+                                           TitleCase{"/tmp/КЕЛЬВАНО.exe", "\xCA\xE5\xEB\xFC\xE2\xE0\xED\xEE"}));
+
+TEST(RunningApplicationTest, TitleFollowsItsOwnExecutable) { EXPECT_EQ(Application->Title(), "mainwindow_tests"); }
+
+struct BoxTextCase {
+    std::string message;
+    std::string text;
+};
+
+void PrintTo(const BoxTextCase& c, std::ostream* out) { *out << '"' << c.message << '"'; }
+
+class ErrorBoxTextTest : public ::testing::TestWithParam<BoxTextCase> {};
+
+TEST_P(ErrorBoxTextTest, AddsAFullStopOnlyAfterACharacterAboveTheFullStop) {
+    EXPECT_EQ(app::ErrorBoxText(GetParam().message), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, ErrorBoxTextTest,
+                         ::testing::Values(BoxTextCase{"Floating point overflow", "Floating point overflow."},
+                                           BoxTextCase{"Done.", "Done."},   // "." itself, 46
+                                           BoxTextCase{"Why?", "Why?."},    // 63: above "." too
+                                           BoxTextCase{"a-", "a-"},         // 45
+                                           BoxTextCase{"a/", "a/."},        // 47
+                                           BoxTextCase{"' '", "' '"},       // 39
+                                           BoxTextCase{"'1'", "'1'"},
+                                           BoxTextCase{"x1", "x1."},
+                                           BoxTextCase{"\xCF\xEE\xEC\xE8\xEB\xEA\xE0", "\xCF\xEE\xEC\xE8\xEB\xEA\xE0."},
+                                           BoxTextCase{"", ""}));
+
+// An exception that leaves an event handler outside any command's own guard
+// is caught by the event loop's guard and shown in the error box.
+class ThrowingObject : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) throw EOverflow();
+        return QObject::event(event);
+    }
+};
+
+TEST(EventLoopGuardTest, ShowsAnExceptionLeavingAnEventHandlerInTheErrorBox) {
+    std::vector<std::pair<std::string, std::string>> boxes;
+    app::SetErrorBoxPresenter([&](const std::string& caption, const std::string& text) {
+        boxes.emplace_back(caption, text);
+    });
+    ThrowingObject receiver;
+    QEvent event(QEvent::User);
+
+    QCoreApplication::sendEvent(&receiver, &event);
+
+    app::SetErrorBoxPresenter(nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, std::string>>{
+                         {Application->Title(), "Floating point overflow."}}));
+}
+
+}  // namespace

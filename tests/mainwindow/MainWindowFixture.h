@@ -1,0 +1,33 @@
+#pragma once
+// A fresh main window per test, shown offscreen, with both ways out of the
+// process caught: the error box is recorded instead of shown (a box the test
+// did not expect fails it), and nothing is handed to the desktop (an attempt
+// fails the test). The decimal separator is "." unless a test sets another,
+// and is put back afterwards.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The last command showed exactly one error box, captioned with the
+    // application title and showing this text; it is taken off the record.
+    void ExpectErrorBox(const std::string& text);
+
+    TForm1 form;
+
+private:
+    struct ShownBox {
+        std::string caption;
+        std::string text;
+    };
+    std::vector<ShownBox> errorBoxes_;
+    char separatorBefore_ = '.';
+};
