@@ -171,7 +171,8 @@ void TForm::ShowDefaultFrames() {
     QWidget* focused = QApplication::focusWidget();
     const bool focusOnButton = std::any_of(buttons_.begin(), buttons_.end(),
                                            [focused](const TBitBtn* b) { return b->Widget() == focused; });
-    for (TBitBtn* button : buttons_) button->ShowDefaultFrame(button->IsDefault() && !focusOnButton);
+    for (TBitBtn* button : buttons_)
+        button->ShowDefaultFrame(focusOnButton ? button->Widget() == focused : button->IsDefault());
 }
 
 }  // namespace ui
