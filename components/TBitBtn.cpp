@@ -1,6 +1,7 @@
 #include "TBitBtn.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "Dispatch.h"
@@ -10,9 +11,29 @@
 #include "Win1251.h"
 
 namespace ui {
+namespace {
+
+// Enter clicks the focused button only on its own: with Shift, Ctrl or Alt
+// held it does nothing, as the window's Enter does.
+class BitmapButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            event->ignore();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+}  // namespace
 
 TBitBtn::TBitBtn(TForm& owner, const ControlDescription& description)
-    : TControl(description, new QPushButton(owner.Client())),
+    : TControl(description, new BitmapButton(owner.Client())),
       button_(static_cast<QPushButton*>(Widget())),
       kind_(description.buttonKind) {
     button_->setText(ToQString(rtl::Win1251FromUtf8(description.caption)));
