@@ -42,12 +42,21 @@ protected:
 
 // The grid uses Enter itself: it opens the current cell's editor (and the
 // open editor closes on it), so Enter in the grid never reaches a button.
-// Tab leaves the grid for the next control.
+// Tab leaves the grid for the next control, from an open editor too.
 class GridView : public QTableView {
 public:
     explicit GridView(QWidget* parent) : QTableView(parent) { setTabKeyNavigation(false); }
 
 protected:
+    // An editor closed by Tab or Shift+Tab asks for the next or previous
+    // cell; the grid keeps the text and hands the focus on instead.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        const bool tabbed =
+            hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+        QTableView::closeEditor(editor, tabbed ? QAbstractItemDelegate::NoHint : hint);
+        if (tabbed) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && state() != EditingState) {
