@@ -1,0 +1,82 @@
+// What a screen reader announces: every field, button and grid cell has a
+// name, from its caption or from its role in the system of equations, and the
+// names change nothing that is drawn.
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "ShownWindow.h"
+
+namespace {
+
+QString AccessibleName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+class AccessibilityTest : public ShownWindowTest {};
+
+TEST_F(AccessibilityTest, ControlsAreNamedByCaptionOrRole) {
+    const struct {
+        const char* control;
+        QString name;
+    } kNames[] = {
+        {"Edit1", "b1"},
+        {"Edit2", "b2"},
+        {"Edit3", "b3"},
+        {"Edit4", "x"},
+        {"Edit5", "y"},
+        {"Edit6", "z"},
+        {"Edit7", "Delta"},
+        {"BitBtn1", QStringLiteral("Прийняти")},
+        {"BitBtn2", QStringLiteral("Розв'язати")},
+        {"BitBtn3", QStringLiteral("Очистити")},
+        {"BitBtn4", QStringLiteral("Вихід")},
+        {"BitBtn5", QStringLiteral("Допомога")},
+        {"BitBtn6", QStringLiteral("Виконати дії(опція)")},
+        {"RadioButton1", QStringLiteral("другого порядку")},
+        {"RadioButton2", QStringLiteral("третього порядку")},
+        {"StringGrid1", QStringLiteral("Коефіцієнти")},
+    };
+    for (const auto& expected : kNames)
+        EXPECT_EQ(AccessibleName(Control(expected.control)), expected.name) << expected.control;
+}
+
+TEST_F(AccessibilityTest, FieldNamesAreNotDrawn) {
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}) {
+        const auto* field = qobject_cast<QLineEdit*>(Control(name));
+        EXPECT_TRUE(field->text().isEmpty()) << name;
+        EXPECT_TRUE(field->placeholderText().isEmpty()) << name;
+    }
+}
+
+// A cell is named "a" + row + column, then its text: "a12 = 5".
+TEST_F(AccessibilityTest, CellsAreNamedByPlaceAndText) {
+    AcceptOrder(3);
+    form.StringGrid1->SetCells(1, 0, "5");
+    form.StringGrid1->SetCells(0, 2, "-1,5");
+    auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    const struct {
+        int row, col;
+        QString name;
+        QString drawn;
+    } kCells[] = {
+        {0, 0, "a11 = ", ""},
+        {0, 1, "a12 = 5", "5"},
+        {2, 0, "a31 = -1,5", "-1,5"},
+        {2, 2, "a33 = ", ""},
+    };
+    for (const auto& cell : kCells) {
+        QAccessibleInterface* face = table->tableInterface()->cellAt(cell.row, cell.col);
+        ASSERT_NE(face, nullptr) << cell.row << "," << cell.col;
+        EXPECT_EQ(face->text(QAccessible::Name), cell.name);
+        EXPECT_EQ(grid->model()->index(cell.row, cell.col).data(Qt::DisplayRole).toString(), cell.drawn);
+    }
+}
+
+}  // namespace

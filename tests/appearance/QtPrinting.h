@@ -1,0 +1,15 @@
+#pragma once
+// Readable failure messages for the Qt values the tests compare.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QStringList& texts, std::ostream* out);
+void PrintTo(const QSize& size, std::ostream* out);
+void PrintTo(const QPoint& point, std::ostream* out);
+void PrintTo(const QRect& rect, std::ostream* out);

@@ -1,0 +1,108 @@
+// A window designed for another text height than the window font's: every
+// control moves and grows by measured / designed (fields keep their height,
+// a title's own font grows too), and the window keeps its size, scrolling
+// its client area when the controls no longer fit.
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ClassicLook.h"
+#include "QtPrinting.h"
+#include "TBitBtn.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TLabel.h"
+#include "TRadioButton.h"
+#include "TStringGrid.h"
+
+namespace {
+
+using ui::Bounds;
+
+// The window font measures 13; designed for 10 everything grows by 1.3.
+constexpr int kMeasured = 13;
+constexpr int kSmallDesign = 10;
+
+class ScaledForm : public ui::TForm {
+public:
+    explicit ScaledForm(int designTextHeight) : TForm("ScaledForm") {
+        SetCaption("Scaled");
+        SetOuterBounds({100, 100, 300, 250});
+        Create<ui::TLabel>({.name = "Title", .bounds = {160, 0, 1, 1}, .caption = "Title",
+                            .font = ui::FontRole::Title, .fontColor = 0xFFFFFF});
+        Create<ui::TLabel>({.name = "Caption", .bounds = {16, 296, 1, 1}, .caption = "X="});
+        Create<ui::TRadioButton>({.name = "Radio", .bounds = {16, 40, 113, 17}, .tabOrder = 1, .checked = true});
+        Create<ui::TStringGrid>({.name = "Grid", .bounds = {8, 120, 137, 57}, .tabOrder = 2, .colCount = 2,
+                                 .rowCount = 2, .defaultRowHeight = 25});
+        Create<ui::TEdit>({.name = "Field", .bounds = {48, 296, 57, 21}, .tabOrder = 3});
+        Create<ui::TBitBtn>({.name = "Button", .bounds = {312, 344, 145, 25}, .tabOrder = 4, .caption = "OK",
+                             .buttonKind = ui::ButtonKind::Ok});
+        FinishCreation(designTextHeight);
+    }
+};
+
+QWidget* ControlOf(const ScaledForm& form, const char* name) {
+    return form.Client()->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+QScrollArea* ScrollerOf(const ScaledForm& form) { return form.Window()->findChild<QScrollArea*>(); }
+
+TEST(ScalingTest, ControlsScaleByMeasuredOverDesignedTextHeight) {
+    ASSERT_EQ(QFontMetrics(ui::WindowFont()).height(), kMeasured);
+    ScaledForm form(kSmallDesign);
+    const struct {
+        const char* name;
+        QRect bounds;
+    } kScaled[] = {
+        {"Radio", {21, 52, 147, 22}},
+        {"Grid", {10, 156, 178, 74}},
+        {"Field", {62, 385, 74, 21}},    // the height stays the font's
+        {"Button", {406, 447, 189, 33}},
+    };
+    for (const auto& expected : kScaled)
+        EXPECT_EQ(ControlOf(form, expected.name)->geometry(), expected.bounds) << expected.name;
+
+    // Labels move and size themselves to their captions; the title's own
+    // font grows from 19 to 25 pixels, the window font stays.
+    const auto* title = qobject_cast<QLabel*>(ControlOf(form, "Title"));
+    EXPECT_EQ(title->font().pixelSize(), 25);
+    const QFontMetrics titleMetrics(title->font());
+    EXPECT_EQ(title->geometry(), QRect(208, 0, titleMetrics.horizontalAdvance("Title"), titleMetrics.height()));
+    const auto* caption = qobject_cast<QLabel*>(ControlOf(form, "Caption"));
+    EXPECT_EQ(caption->font().pixelSize(), 11);
+    EXPECT_EQ(caption->geometry(), QRect(21, 385, 13, 13));
+}
+
+TEST(ScalingTest, WindowKeepsItsSizeAndScrollsToTheGrownControls) {
+    ScaledForm form(kSmallDesign);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+    EXPECT_EQ(form.Window()->frameGeometry().size(), QSize(300, 250));
+    // The client reaches to the lower right corner of the grown button.
+    EXPECT_EQ(form.Client()->minimumSize(), QSize(406 + 189, 447 + 33));
+    QScrollArea* scroller = ScrollerOf(form);
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_EQ(form.Client()->size(), QSize(595, 480));
+    // Scroll bars are not tab stops.
+    EXPECT_EQ(scroller->horizontalScrollBar()->focusPolicy() & Qt::TabFocus, 0);
+    EXPECT_EQ(scroller->verticalScrollBar()->focusPolicy() & Qt::TabFocus, 0);
+}
+
+// Designed for the measured height, nothing moves and nothing scrolls.
+TEST(ScalingTest, MatchingTextHeightLeavesTheControlsAlone) {
+    ScaledForm form(kMeasured);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+    EXPECT_EQ(ControlOf(form, "Button")->geometry(), QRect(312, 344, 145, 25));
+    EXPECT_EQ(ControlOf(form, "Field")->geometry(), QRect(48, 296, 57, 21));
+    EXPECT_EQ(form.Client()->minimumSize(), QSize(457, 369));
+}
+
+}  // namespace

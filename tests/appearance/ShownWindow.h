@@ -1,0 +1,55 @@
+#pragma once
+// A fresh main window per test, shown offscreen and made the active window so
+// the keyboard reaches it. Every click on a bitmap button is recorded by the
+// button's name; nothing leaves the process: error boxes, the help page and
+// the companion program are recorded instead of shown or started.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "QtPrinting.h"
+#include "Unit1.h"
+
+class QWidget;
+
+// The stages of a session the keyboard tests start from.
+enum class Stage { Started, Order2Accepted, Order3Accepted, Order2Solved };
+const char* StageName(Stage stage);
+
+class ShownWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A control's widget by the control's name ("BitBtn1").
+    QWidget* Control(const QString& name) const;
+    // The control that holds the focus (the grid while its cell editor has
+    // it), by name; "" when the focus is outside the window's controls.
+    QString FocusedControl() const;
+    // A key pressed and released on the focused widget, as the keyboard does.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Picks the order with the radio buttons and clicks Accept with the mouse.
+    void AcceptOrder(int order);
+    // Accepts order 2 and solves a system with one solution by the mouse.
+    void SolveOrder2();
+    void Reach(Stage stage);
+    // Whether a cell editor of the grid is open and has the focus.
+    bool CellEditorHasFocus() const;
+    // The clicks recorded so far, which are then forgotten.
+    std::vector<std::string> TakeClicks();
+    // The window as drawn now.
+    QImage Grab() const;
+
+    TForm1 form;
+    std::vector<std::string> errorBoxes;
+
+private:
+    std::vector<std::string> clicks_;
+};
+
+// A pixel's colour as "rgb(r,g,b)", so a failure shows the colour.
+std::string RgbAt(const QImage& image, int x, int y);

@@ -1,0 +1,102 @@
+// Tab and Shift+Tab walk the visible, enabled tab stops by tab order and wrap;
+// of two exclusive radio buttons only the checked one is a stop. The default
+// frame follows the focus.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+
+#include "ShownWindow.h"
+
+namespace {
+
+struct TabCycle {
+    Stage stage;
+    QStringList stops;  // one full round, from the first stop
+};
+
+const TabCycle kTabCycles[] = {
+    {Stage::Started, {"RadioButton1", "BitBtn1", "BitBtn4", "BitBtn5", "BitBtn6"}},
+    {Stage::Order2Accepted,
+     {"RadioButton1", "BitBtn1", "BitBtn2", "BitBtn3", "StringGrid1", "BitBtn4", "BitBtn5", "BitBtn6", "Edit1",
+      "Edit2"}},
+    {Stage::Order3Accepted,
+     {"RadioButton2", "BitBtn1", "BitBtn2", "BitBtn3", "StringGrid1", "BitBtn4", "BitBtn5", "BitBtn6", "Edit1",
+      "Edit2", "Edit3"}},
+    {Stage::Order2Solved,
+     {"RadioButton1", "BitBtn1", "BitBtn2", "BitBtn3", "StringGrid1", "BitBtn4", "BitBtn5", "BitBtn6", "Edit1",
+      "Edit2", "Edit4", "Edit5", "Edit7"}},
+};
+
+class TabOrderTest : public ShownWindowTest, public ::testing::WithParamInterface<TabCycle> {
+protected:
+    // Where the focus lands on each of a whole round of presses.
+    QStringList Walk(int key, Qt::KeyboardModifiers modifiers, int presses) {
+        QStringList visited;
+        for (int i = 0; i < presses; ++i) {
+            Press(key, modifiers);
+            visited << FocusedControl();
+        }
+        return visited;
+    }
+};
+
+TEST_P(TabOrderTest, TabAndShiftTabVisitEveryUsableStopAndWrap) {
+    const TabCycle& cycle = GetParam();
+    Reach(cycle.stage);
+    const int round = int(cycle.stops.size());
+    Control(cycle.stops.front())->setFocus(Qt::OtherFocusReason);
+
+    QStringList forward = cycle.stops.mid(1);
+    forward << cycle.stops.front();
+    EXPECT_EQ(Walk(Qt::Key_Tab, Qt::NoModifier, round), forward);
+
+    QStringList backward;
+    for (int i = round - 1; i >= 0; --i) backward << cycle.stops[i];
+    // The keyboard sends Shift+Tab as Backtab.
+    EXPECT_EQ(Walk(Qt::Key_Backtab, Qt::ShiftModifier, round), backward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, TabOrderTest, ::testing::ValuesIn(kTabCycles),
+                         [](const auto& info) {
+                             std::string name = StageName(info.param.stage);
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+using FocusTest = ShownWindowTest;
+
+TEST_F(FocusTest, ShownWindowFocusesTheFirstRadioButton) {
+    EXPECT_EQ(QApplication::focusWidget(), Control("RadioButton1"));
+}
+
+// Both OK buttons, Accept and Solve (while disabled too), show the default
+// frame unless a bitmap button has the focus; then only that one shows it.
+TEST_F(FocusTest, DefaultFrameFollowsTheFocus) {
+    const QStringList kButtons = {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"};
+    const auto framed = [&] {
+        QStringList shown;
+        for (const QString& name : kButtons)
+            if (qobject_cast<QPushButton*>(Control(name))->isDefault()) shown << name;
+        return shown;
+    };
+    EXPECT_EQ(framed(), QStringList({"BitBtn1", "BitBtn2"})) << "at start, Solve disabled";
+
+    Reach(Stage::Order2Accepted);
+    const struct {
+        const char* focus;
+        QStringList framed;
+    } kFrames[] = {
+        {"RadioButton1", {"BitBtn1", "BitBtn2"}}, {"Edit1", {"BitBtn1", "BitBtn2"}},
+        {"StringGrid1", {"BitBtn1", "BitBtn2"}},  {"BitBtn1", {"BitBtn1"}},
+        {"BitBtn2", {"BitBtn2"}},                 {"BitBtn3", {"BitBtn3"}},
+        {"BitBtn4", {"BitBtn4"}},                 {"Edit2", {"BitBtn1", "BitBtn2"}},
+    };
+    for (const auto& expected : kFrames) {
+        Control(expected.focus)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(framed(), expected.framed) << "focus on " << expected.focus;
+    }
+}
+
+}  // namespace
