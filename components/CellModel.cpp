@@ -3,6 +3,15 @@
 #include "QtText.h"
 
 namespace ui {
+namespace {
+
+// A cell draws the start of its text, cut at its edge. Handing a text of a
+// million characters to the painter would have it lay out the whole text on
+// every repaint, a second each, only to cut it; the start is enough to fill
+// any cell.
+constexpr size_t kLongestDrawnText = 1000;
+
+}  // namespace
 
 CellModel::CellModel(int colCount, int rowCount, QObject* parent)
     : QAbstractTableModel(parent), colCount_(colCount), rowCount_(rowCount) {}
@@ -36,7 +45,9 @@ int CellModel::columnCount(const QModelIndex& parent) const {
 
 QVariant CellModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole) return ToQString(Cell(index.column(), index.row()));
+    if (role == Qt::DisplayRole)
+        return ToQString(std::string_view(Cell(index.column(), index.row())).substr(0, kLongestDrawnText));
+    if (role == Qt::EditRole) return ToQString(Cell(index.column(), index.row()));
     // Screen readers name a cell by its place: "a12" is row 1, column 2.
     if (role == Qt::AccessibleTextRole)
         return QStringLiteral("a%1%2 = %3")
