@@ -50,6 +50,8 @@ const KeyCase kKeyCases[] = {
     {"Space in a field types a space", Stage::Order2Accepted, "Edit1", Qt::Key_Space, kNone, {}, true},
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.what; }
+
 class KeyDispatchTest : public ShownWindowTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyDispatchTest, ClicksTheRightButton) {

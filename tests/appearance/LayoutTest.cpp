@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
+#include <vector>
 
 #include "ShownWindow.h"
 
@@ -126,14 +127,24 @@ TEST_F(LayoutTest, LaterCreatedControlsLieAbove) {
     }
 }
 
-class GridBoxTest : public ShownWindowTest, public ::testing::WithParamInterface<std::tuple<int, QSize>> {};
+// The orders accepted one after another; the grid's box follows the last.
+struct GridBox {
+    std::vector<int> accepted;
+    QSize box;
+};
+
+void PrintTo(const GridBox& grid, std::ostream* out) {
+    for (int order : grid.accepted) *out << order << ' ';
+}
+
+class GridBoxTest : public ShownWindowTest, public ::testing::WithParamInterface<GridBox> {};
 
 TEST_P(GridBoxTest, HoldsEveryCellWithoutScrollBars) {
-    const auto [order, box] = GetParam();
-    AcceptOrder(order);
+    for (int order : GetParam().accepted) AcceptOrder(order);
+    const int order = GetParam().accepted.back();
     auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
     ASSERT_TRUE(grid->isVisible());
-    EXPECT_EQ(grid->geometry(), QRect(QPoint(8, 120), box));
+    EXPECT_EQ(grid->geometry(), QRect(QPoint(8, 120), GetParam().box));
     EXPECT_EQ(grid->model()->rowCount(), order);
     EXPECT_EQ(grid->model()->columnCount(), order);
     // A 2-pixel sunken border; 64 x 25 cells, each with its 1-pixel line.
@@ -153,7 +164,9 @@ TEST_P(GridBoxTest, HoldsEveryCellWithoutScrollBars) {
     EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOrders, GridBoxTest,
-                         ::testing::Values(std::tuple{2, QSize(135, 60)}, std::tuple{3, QSize(200, 90)}));
+INSTANTIATE_TEST_SUITE_P(Orders, GridBoxTest,
+                         ::testing::Values(GridBox{{2}, {135, 60}}, GridBox{{3}, {200, 90}},
+                                           GridBox{{3, 2}, {135, 60}}, GridBox{{2, 3}, {200, 90}},
+                                           GridBox{{3, 3}, {200, 90}}));
 
 }  // namespace

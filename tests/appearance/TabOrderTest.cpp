@@ -29,6 +29,8 @@ const TabCycle kTabCycles[] = {
       "Edit2", "Edit4", "Edit5", "Edit7"}},
 };
 
+void PrintTo(const TabCycle& cycle, std::ostream* out) { *out << StageName(cycle.stage); }
+
 class TabOrderTest : public ShownWindowTest, public ::testing::WithParamInterface<TabCycle> {
 protected:
     // Where the focus lands on each of a whole round of presses.
