@@ -10,6 +10,12 @@
 
 namespace linalg {
 
+// The coefficient matrix alone from the texts typed into the window, read
+// row by row with ExactFromText as LinearSystem::FromTexts reads them; for the
+// operations that need no right-hand sides. Throws std::invalid_argument
+// unless the texts make a square matrix of order 2 or 3.
+Matrix CoefficientMatrixFromTexts(const std::vector<std::vector<std::string>>& coefficients, char decimalSeparator);
+
 class LinearSystem {
 public:
     static constexpr int kMinOrder = 2;

@@ -92,11 +92,15 @@ std::string SolutionText(const Solution& solution, char decimalSeparator) {
     return {};
 }
 
-std::string ReportText(const LinearSystem& system, char decimalSeparator) {
+std::string GaussJordanText(const LinearSystem& system, char decimalSeparator) {
     const Elimination elimination = SolveByGaussJordan(system);
+    return StepsText(elimination) + "\n" + SolutionText(elimination.solution, decimalSeparator);
+}
+
+std::string ReportText(const LinearSystem& system, char decimalSeparator) {
     return DeterminantsText(system, decimalSeparator) + "\n" + TransposeText(system.A(), decimalSeparator) + "\n" +
-           InverseText(system.A(), decimalSeparator) + "\n" + RanksText(system) + "\n" + StepsText(elimination) +
-           "\n" + SolutionText(elimination.solution, decimalSeparator);
+           InverseText(system.A(), decimalSeparator) + "\n" + RanksText(system) + "\n" +
+           GaussJordanText(system, decimalSeparator);
 }
 
 }  // namespace linalg

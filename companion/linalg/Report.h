@@ -36,6 +36,10 @@ std::string StepsText(const Elimination& elimination);
 // "y = t", "z = s".
 std::string SolutionText(const Solution& solution, char decimalSeparator);
 
+// What the Gauss method shows for a system: StepsText of its elimination, a
+// blank line, and SolutionText.
+std::string GaussJordanText(const LinearSystem& system, char decimalSeparator);
+
 // Everything above for one system, sections apart by a blank line:
 // determinants, transpose, inverse, ranks, elimination steps, solution.
 std::string ReportText(const LinearSystem& system, char decimalSeparator);

@@ -123,6 +123,21 @@ TEST(Report, IsWindows1251) {
     EXPECT_NE(steps.find("\xCA\xF0\xEE\xEA 1: R1 <- 1/2\xB7R1\n"), std::string::npos) << steps;
 }
 
+TEST(Report, GaussJordanShowsTheStepsThenTheAnswer) {
+    EXPECT_EQ(rtl::Utf8FromWin1251(linalg::GaussJordanText(LinearSystem(Matrix{{1, 1}, {2, 2}}, {1, 2}), '.')),
+              "Розширена матриця (A | b):\n"
+              "1  1  |  1\n"
+              "2  2  |  2\n"
+              "\n"
+              "Крок 1: R2 <- R2 - 2·R1\n"
+              "1  1  |  1\n"
+              "0  0  |  0\n"
+              "\n"
+              "Загальний розв'язок (вільні невідомі: y):\n"
+              "x = 1 - t\n"
+              "y = t\n");
+}
+
 TEST(Report, WholeReportHasEverySection) {
     const std::string report =
         rtl::Utf8FromWin1251(linalg::ReportText(LinearSystem(Matrix{{1, 2}, {2, 4}}, {3, 7}), '.'));

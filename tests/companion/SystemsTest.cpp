@@ -191,4 +191,14 @@ TEST(Systems, OnlyOrdersTwoAndThreeWithOneRightHandSidePerEquation) {
     EXPECT_THROW(LinearSystem::FromTexts({{"1", "2"}, {"3"}}, {"1", "2"}, '.'), std::invalid_argument);
 }
 
+// Transpose and inverse need A alone: its texts are read without any b.
+TEST(Systems, CoefficientMatrixAlone) {
+    EXPECT_EQ(linalg::CoefficientMatrixFromTexts({{"1", "0,5"}, {"-3", "1E2"}}, ','),
+              (linalg::Matrix{{1, Q("1/2")}, {-3, 100}}));
+    EXPECT_THROW(linalg::CoefficientMatrixFromTexts({{"1", "2"}, {"3", "4.5"}}, ','), EConvertError);
+    EXPECT_THROW(linalg::CoefficientMatrixFromTexts({{"1"}}, '.'), std::invalid_argument);
+    EXPECT_THROW(linalg::CoefficientMatrixFromTexts(std::vector<Texts>(4, Texts(4, "1")), '.'), std::invalid_argument);
+    EXPECT_THROW(linalg::CoefficientMatrixFromTexts({{"1", "2", "3"}, {"4", "5", "6"}}, '.'), std::invalid_argument);
+}
+
 }  // namespace
