@@ -1,0 +1,34 @@
+#pragma once
+// A fresh companion window per test, shown offscreen. The error box is
+// recorded instead of shown, and a box the test did not expect fails it. The
+// decimal separator is "." unless a test sets another, and is put back
+// afterwards.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MatrixForm.h"
+
+class MatrixWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The last command showed exactly one error box, captioned with the
+    // application title and showing this text; it is taken off the record.
+    void ExpectErrorBox(const std::string& text);
+    // The text area's report, as UTF-8.
+    std::string Output() const;
+
+    TMatrixForm form;
+
+private:
+    struct ShownBox {
+        std::string caption;
+        std::string text;
+    };
+    std::vector<ShownBox> errorBoxes_;
+    char separatorBefore_ = '.';
+};
