@@ -1,18 +1,39 @@
 #include "TRadioButton.h"
 
 #include <QRadioButton>
+#include <algorithm>
 
 #include "QtText.h"
 #include "TForm.h"
 #include "Win1251.h"
 
 namespace ui {
+namespace {
+
+// Of the radio buttons that exclude each other on one window, Tab stops only
+// at the checked one (at the first while none is checked). Qt on its own
+// makes the last focused one the stop, which differs once a button is
+// checked from code, or when the window first takes the focus.
+void UpdateTabStops(QWidget* parent) {
+    QList<QRadioButton*> radios = parent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    radios.removeIf([](const QRadioButton* r) { return !r->autoExclusive() || r->focusPolicy() == Qt::NoFocus; });
+    const bool anyChecked = std::any_of(radios.begin(), radios.end(), [](const QRadioButton* r) { return r->isChecked(); });
+    for (QRadioButton* radio : radios) {
+        const bool stop = anyChecked ? radio->isChecked() : radio == radios.front();
+        radio->setFocusPolicy(stop ? Qt::FocusPolicy(radio->focusPolicy() | Qt::TabFocus)
+                                   : Qt::FocusPolicy(radio->focusPolicy() & ~Qt::TabFocus));
+    }
+}
+
+}  // namespace
 
 TRadioButton::TRadioButton(TForm& owner, const ControlDescription& description)
     : TControl(description, new QRadioButton(owner.Client())),
       radio_(static_cast<QRadioButton*>(Widget())) {
     radio_->setText(ToQString(rtl::Win1251FromUtf8(description.caption)));
     radio_->setChecked(description.checked);
+    QObject::connect(radio_, &QRadioButton::toggled, radio_, [parent = owner.Client()] { UpdateTabStops(parent); });
+    UpdateTabStops(owner.Client());
 }
 
 bool TRadioButton::Checked() const { return radio_->isChecked(); }
