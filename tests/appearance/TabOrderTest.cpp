@@ -44,18 +44,21 @@ protected:
     }
 };
 
+// The walk starts from Accept, so the radio buttons are reached only by Tab:
+// the stop is the checked one, whichever had the focus before.
 TEST_P(TabOrderTest, TabAndShiftTabVisitEveryUsableStopAndWrap) {
     const TabCycle& cycle = GetParam();
     Reach(cycle.stage);
     const int round = int(cycle.stops.size());
-    Control(cycle.stops.front())->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(cycle.stops[1], QStringLiteral("BitBtn1"));
+    Control("BitBtn1")->setFocus(Qt::OtherFocusReason);
 
-    QStringList forward = cycle.stops.mid(1);
-    forward << cycle.stops.front();
+    QStringList forward = cycle.stops.mid(2);
+    forward << cycle.stops.mid(0, 2);
     EXPECT_EQ(Walk(Qt::Key_Tab, Qt::NoModifier, round), forward);
 
-    QStringList backward;
-    for (int i = round - 1; i >= 0; --i) backward << cycle.stops[i];
+    QStringList backward{cycle.stops[0]};
+    for (int i = round - 1; i >= 1; --i) backward << cycle.stops[i];
     // The keyboard sends Shift+Tab as Backtab.
     EXPECT_EQ(Walk(Qt::Key_Backtab, Qt::ShiftModifier, round), backward);
 }
@@ -71,6 +74,32 @@ using FocusTest = ShownWindowTest;
 
 TEST_F(FocusTest, ShownWindowFocusesTheFirstRadioButton) {
     EXPECT_EQ(QApplication::focusWidget(), Control("RadioButton1"));
+}
+
+// An arrow key moves the check and the focus together; the tab stop follows.
+TEST_F(FocusTest, ArrowKeyMovesTheCheckAndTheTabStop) {
+    Press(Qt::Key_Down);
+    EXPECT_EQ(FocusedControl(), QStringLiteral("RadioButton2"));
+    EXPECT_TRUE(form.RadioButton2->Checked());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedControl(), QStringLiteral("BitBtn1"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedControl(), QStringLiteral("RadioButton2"));
+    Press(Qt::Key_Up);
+    EXPECT_EQ(FocusedControl(), QStringLiteral("RadioButton1"));
+    EXPECT_TRUE(form.RadioButton1->Checked());
+}
+
+// A window shown with its second radio button checked starts there: the
+// unchecked first one is no tab stop.
+TEST(FirstFocusTest, ShownWindowFocusesTheCheckedRadioButton) {
+    TForm1 form;
+    form.RadioButton2->SetChecked(true);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+    form.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+    EXPECT_EQ(QApplication::focusWidget(), form.RadioButton2->Widget());
 }
 
 // Both OK buttons, Accept and Solve (while disabled too), show the default
@@ -102,3 +131,4 @@ TEST_F(FocusTest, DefaultFrameFollowsTheFocus) {
 }
 
 }  // namespace
+
