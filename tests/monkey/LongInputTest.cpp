@@ -1,0 +1,135 @@
+// Texts of a million characters in a cell: Solve reads them as any other
+// text, and the window paints them. How long each takes is printed, not
+// checked (bench/ holds the timings that matter).
+
+#include <QImage>
+#include <QPixmap>
+#include <QTableView>
+#include <QTest>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "ErrorBox.h"
+#include "GuardedWindowTest.h"
+
+namespace {
+
+constexpr size_t kMegabyte = 1 << 20;
+
+double MillisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct LongText {
+    const char* name;
+    std::function<std::string()> make;
+    bool isNumber;
+};
+
+std::string Repeated(const std::string& piece, size_t length) {
+    std::string text;
+    text.reserve(length + piece.size());
+    while (text.size() < length) text += piece;
+    text.resize(length);
+    return text;
+}
+
+const LongText kLongTexts[] = {
+    // Beyond the extended range before any exponent could bring it back.
+    {"digits", [] { return Repeated("1234567890", kMegabyte); }, false},
+    {"Cyrillic", [] { return Repeated("\xD0\xEE\xE7\xE2'\xFF\xE7\xEE\xEA ", kMegabyte); }, false},
+    {"exponent digits", [] { return "1E" + Repeated("7", kMegabyte); }, false},
+    {"tail of junk", [] { return Repeated(" ", kMegabyte) + "5x"; }, false},
+    // Long, yet numbers: a million fraction digits, a million spaces.
+    {"fraction digits", [] { return "0." + Repeated("0", kMegabyte) + "1"; }, true},
+    {"spaces around", [] { return Repeated(" ", kMegabyte / 2) + "-2" + Repeated(" ", kMegabyte / 2); }, true},
+};
+
+class LongInputTest : public GuardedWindowTest, public ::testing::WithParamInterface<LongText> {
+protected:
+    // Order 2 accepted, every other text a plain number.
+    void AcceptOrder2WithNumbers() {
+        QTest::mouseClick(form_.BitBtn1->Widget(), Qt::LeftButton);
+        form_.Edit1->SetText("1");
+        form_.Edit2->SetText("2");
+        for (int col = 0; col < 2; ++col)
+            for (int row = 0; row < 2; ++row) form_.StringGrid1->SetCells(col, row, col == row ? "1" : "0");
+    }
+};
+
+TEST_P(LongInputTest, SolveReadsAMillionCharacterCellLikeAnyOther) {
+    const std::string text = GetParam().make();
+    AcceptOrder2WithNumbers();
+    form_.StringGrid1->SetCells(1, 1, text);
+
+    const double solveMs = MillisecondsOf([&] { QTest::mouseClick(form_.BitBtn2->Widget(), Qt::LeftButton); });
+    const double paintMs = MillisecondsOf([&] { EXPECT_FALSE(form_.Window()->grab().isNull()); });
+    std::printf("%s, %zu characters: Solve %.1f ms, painting the window %.1f ms\n", GetParam().name, text.size(),
+                solveMs, paintMs);
+
+    EXPECT_EQ(boxes_, guardReports_) << "an exception got past the handler guard";
+    if (GetParam().isNumber) {
+        EXPECT_EQ(boxes_, 0u) << lastBox_.substr(0, 200);
+        EXPECT_TRUE(form_.Edit7->Visible());
+        return;
+    }
+    ASSERT_EQ(boxes_, 1u);
+    const std::string message = "'" + text + "' is not a valid floating point value";
+    EXPECT_TRUE(lastGuardReport_ == message) << "the message does not quote the whole text";
+    EXPECT_EQ(lastBox_, app::ErrorBoxText(message));
+    EXPECT_FALSE(form_.Edit7->Visible()) << "a failed read showed a result";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LongInputTest, ::testing::ValuesIn(kLongTexts),
+                         [](const ::testing::TestParamInfo<LongText>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
+
+// A million characters in a visible cell, the longest text a field takes
+// (a line edit keeps at most 32767 characters), and a cell's editor opened
+// on the long text: the window still paints.
+class LongTextPaintingTest : public GuardedWindowTest {
+protected:
+    double PaintMilliseconds() {
+        QImage painted;
+        const double ms = MillisecondsOf([&] { painted = form_.Window()->grab().toImage(); });
+        EXPECT_FALSE(painted.isNull());
+        return ms;
+    }
+};
+
+TEST_F(LongTextPaintingTest, WindowPaintsCellsAndFieldsHoldingLongTexts) {
+    QTest::mouseClick(form_.BitBtn1->Widget(), Qt::LeftButton);
+    const double plainMs = PaintMilliseconds();
+
+    const std::string megabyte = Repeated("9876543210", kMegabyte);
+    form_.StringGrid1->SetCells(0, 0, megabyte);
+    const double cellMs = PaintMilliseconds();
+
+    form_.StringGrid1->SetCells(0, 0, "1");
+    form_.Edit1->SetText(megabyte);
+    EXPECT_EQ(form_.Edit1->Text().size(), 32767u);
+    const double fieldMs = PaintMilliseconds();
+
+    form_.StringGrid1->SetCells(0, 0, megabyte);
+    QTableView* grid = form_.StringGrid1->View();
+    const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+    const double openEditorMs = MillisecondsOf(
+        [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center()); });
+    const double editorMs = PaintMilliseconds();
+
+    std::printf("painting the window: plain %.1f ms, with a 1 MB cell %.1f ms, with a full field (32767) %.1f ms; "
+                "opening the 1 MB cell's editor %.1f ms, painting with it open %.1f ms\n",
+                plainMs, cellMs, fieldMs, openEditorMs, editorMs);
+    EXPECT_EQ(boxes_, 0u);
+}
+
+}  // namespace

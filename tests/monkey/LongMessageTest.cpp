@@ -1,0 +1,104 @@
+// How the error box shows a message: whole up to 400 characters, shortened
+// in the middle beyond that with the Windows-1251 ellipsis, and always within
+// the screen.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTextDocument>
+#include <string>
+
+#include "ErrorBox.h"
+
+namespace {
+
+constexpr char kWin1251Ellipsis = '\x85';  // "…" in Windows-1251
+
+// `length` characters cycling through the alphabet, ending in `last`, so that
+// every kept part shows where it came from.
+std::string Message(size_t length, char last) {
+    std::string message(length, ' ');
+    for (size_t i = 0; i < length; ++i) message[i] = static_cast<char>('a' + i % 26);
+    if (length > 0) message.back() = last;
+    return message;
+}
+
+struct LongMessageCase {
+    const char* name;
+    size_t length;
+    char last;
+    bool shortened;
+    bool fullStopAdded;
+};
+
+const LongMessageCase kCases[] = {
+    {"short", 23, 'w', false, true},
+    {"one_under_the_limit", 399, 'x', false, true},
+    {"exactly_at_the_limit", 400, 'x', false, true},
+    {"at_the_limit_with_its_own_full_stop", 400, '.', false, false},
+    {"one_over_the_limit", 401, 'x', true, true},
+    {"over_the_limit_ending_in_a_question_mark", 5000, '?', true, true},
+    {"over_the_limit_ending_in_a_hyphen", 5000, '-', true, false},
+    {"over_the_limit_ending_in_a_Cyrillic_letter", 5000, '\xFF', true, true},
+    {"a_megabyte", 1 << 20, 'e', true, true},
+};
+
+class LongMessageTest : public ::testing::TestWithParam<LongMessageCase> {};
+
+TEST_P(LongMessageTest, ShowsLongMessagesShortenedInTheMiddle) {
+    const LongMessageCase& c = GetParam();
+    const std::string message = Message(c.length, c.last);
+    const std::string shown = app::ErrorBoxText(message);
+    const std::string stop = c.fullStopAdded ? "." : "";
+
+    if (!c.shortened) {
+        EXPECT_EQ(shown, message + stop);
+        return;
+    }
+    // 200 characters from the start, the ellipsis, 199 from the end: 400.
+    ASSERT_EQ(shown.size(), 400 + stop.size());
+    EXPECT_EQ(shown.substr(0, 200), message.substr(0, 200));
+    EXPECT_EQ(shown[200], kWin1251Ellipsis);
+    EXPECT_EQ(shown.substr(201, 199), message.substr(message.size() - 199));
+    EXPECT_EQ(shown.substr(400), stop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongMessageTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<LongMessageCase>& info) { return info.param.name; });
+
+// What the box shows goes through the presenter unchanged: tests see it.
+TEST(ErrorBoxPresenter, ReceivesTheShortenedText) {
+    std::string presented;
+    app::SetErrorBoxPresenter([&](const std::string&, const std::string& text) { presented = text; });
+    const std::string message = "'" + std::string(1 << 20, '7') + "' is not a valid floating point value";
+    app::ShowErrorBox("Kelvano", message);
+    app::SetErrorBoxPresenter(nullptr);
+    EXPECT_EQ(presented, app::ErrorBoxText(message));
+    EXPECT_EQ(presented.size(), 401u);
+}
+
+// The real box with the longest text it shows, an unbroken run of digits as a
+// pasted number gives, fits on the screen: Qt wraps such a text anywhere and
+// makes the box at most as wide as the screen, and the shortening keeps it a
+// few lines high (a megabyte shown whole would be thousands of lines). Where
+// the desktop puts the box and its frame is the desktop's.
+TEST(ErrorBox, LongestShownTextFitsOnTheScreen) {
+    const std::string message = "'" + std::string(1 << 20, '7') + "' is not a valid floating point value";
+    const auto box = app::CreateErrorBox("Kelvano", app::ErrorBoxText(message));
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    const QSize screen = box->screen()->availableGeometry().size();
+    EXPECT_LE(box->width(), screen.width());
+    EXPECT_LE(box->height(), screen.height());
+}
+
+TEST(ErrorBox, ShowsMarkupAsTyped) {
+    const std::string message = "'<b>1</b>' is not a valid floating point value";
+    ASSERT_TRUE(Qt::mightBeRichText(QString::fromLatin1(message.c_str())));
+    EXPECT_EQ(app::CreateErrorBox("Kelvano", app::ErrorBoxText(message))->textFormat(), Qt::PlainText);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// A long seeded random run over the main window: clicks on every control but
+// Exit and the option button, typing of any bytes into every field and cell,
+// long texts, order changes, Accept, Clear, Solve and Help. Throughout, the
+// window must never crash, no exception may get past the handler guard, every
+// Solve must end with one error box or a shown main determinant, and the
+// process's memory must stay flat.
+//
+// KELVANO_MONKEY_EVENTS sets the number of events (100000 unless set; the
+// sanitizer run takes fewer), KELVANO_MONKEY_SEED the seed.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "DecimalSeparator.h"
+#include "FloatText.h"
+#include "GuardedWindowTest.h"
+#include "ProcessMemory.h"
+#include "QtMessageTally.h"
+#include "ShownResults.h"
+#include "WindowMonkey.h"
+
+namespace {
+
+constexpr unsigned long kDefaultEvents = 100'000;
+constexpr unsigned kDefaultSeed = 20261215;
+constexpr int kEventsBetweenPaints = 64;
+// Memory is sampled once the window has met every kind of text and its
+// caches are warm, and again at the end.
+constexpr unsigned long kWarmUpShare = 10;  // percent of the run
+// Allowed growth: Qt's font and glyph caches and malloc's arenas may still
+// settle after the warm-up; a leak per event (a text, a widget, an undo step)
+// over the remaining 90,000 events would pass this many times over.
+constexpr size_t kAllowedGrowthKb = 20 * 1024;
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps freed blocks in quarantine: resident memory says
+// nothing there, and LeakSanitizer checks leaks instead.
+constexpr bool kResidentMemoryMeaningful = false;
+#else
+constexpr bool kResidentMemoryMeaningful = true;
+#endif
+
+constexpr unsigned long kMemorySamples = 10;
+
+// What one turn of the program's event loop does: posted events, painting,
+// and deleting what was handed to deleteLater (the grid's closed editors),
+// which processEvents alone leaves for the loop.
+void RunEventLoopOnce() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+unsigned long EnvironmentNumber(const char* name, unsigned long fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtoul(value, nullptr, 10) : fallback;
+}
+
+bool IsConvertError(const std::string& shownText) {
+    return shownText.find("' is not a valid floating point value") != std::string::npos;
+}
+
+class MonkeyTest : public GuardedWindowTest {
+protected:
+    bool SolveIsUsable() const { return form_.BitBtn2->Visible() && form_.BitBtn2->Enabled(); }
+
+    // One Solve: one error box, or the main determinant on view as a number.
+    // A text that is not a number is found before anything is written, so
+    // then the results on view stay as they were.
+    void SolveAndCheck(WindowMonkey& monkey) {
+        const size_t boxesBefore = boxes_;
+        const ShownResults before = ShownResults::Of(form_);
+        monkey.Perform(WindowMonkey::Action::ClickSolve);
+        ++solves_;
+        if (boxes_ == boxesBefore) {
+            ++solved_;
+            ASSERT_TRUE(form_.Edit7->Visible()) << "Solve ended with neither a message nor Delta";
+            const std::string delta = form_.Edit7->Text();
+            EXPECT_NO_THROW(TextToFloat(delta, rtl::DecimalSeparator())) << "Delta shows \"" << delta << '"';
+            return;
+        }
+        ASSERT_EQ(boxes_, boxesBefore + 1) << "one Solve showed several error boxes";
+        if (IsConvertError(lastBox_)) {
+            ++convertErrors_;
+            EXPECT_EQ(ShownResults::Of(form_), before) << "a failed read changed the results: " << lastBox_;
+        }
+    }
+
+    size_t solves_ = 0;
+    size_t solved_ = 0;
+    size_t convertErrors_ = 0;
+};
+
+TEST_F(MonkeyTest, RandomClicksAndTypingNeverBreakTheWindow) {
+    const unsigned long events = EnvironmentNumber("KELVANO_MONKEY_EVENTS", kDefaultEvents);
+    const auto seed = static_cast<unsigned>(EnvironmentNumber("KELVANO_MONKEY_SEED", kDefaultSeed));
+    WindowMonkey monkey(form_, seed);
+    QtMessageTally qtMessages;
+    std::array<double, WindowMonkey::kActionCount> actionSeconds{};
+    const unsigned long warmUpEnd = events * kWarmUpShare / 100;
+    size_t warmKb = ResidentKilobytes();
+    std::vector<size_t> residentKb;
+    const auto start = std::chrono::steady_clock::now();
+
+    for (unsigned long event = 0; event < events; ++event) {
+        if (event == warmUpEnd) warmKb = ResidentKilobytes();
+        const WindowMonkey::Action action = monkey.Next();
+        qtMessages.SetContext("event " + std::to_string(event) + ", " + WindowMonkey::Name(action));
+        const auto actionStart = std::chrono::steady_clock::now();
+        if (action == WindowMonkey::Action::ClickSolve && SolveIsUsable())
+            SolveAndCheck(monkey);
+        else
+            monkey.Perform(action);
+        if (event % kEventsBetweenPaints == 0) RunEventLoopOnce();
+        if (event % (events / kMemorySamples + 1) == 0) residentKb.push_back(ResidentKilobytes());
+        actionSeconds[static_cast<size_t>(action)] +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - actionStart).count();
+        if (HasFatalFailure() || HasNonfatalFailure()) {
+            ADD_FAILURE() << "at event " << event << " of seed " << seed << " (" << WindowMonkey::Name(action) << ")";
+            return;
+        }
+    }
+    RunEventLoopOnce();
+    const size_t endKb = ResidentKilobytes();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    std::printf("%lu events, seed %u, %.1f s\n", events, seed, seconds);
+    for (size_t i = 0; i < WindowMonkey::kActionCount; ++i)
+        std::printf("  %-22s %6zu  %6.1f s\n", WindowMonkey::Name(static_cast<WindowMonkey::Action>(i)),
+                    monkey.Tally()[i], actionSeconds[i]);
+    std::printf("solves %zu: %zu shown, %zu with a text that is not a number, %zu other messages\n", solves_,
+                solved_, convertErrors_, solves_ - solved_ - convertErrors_);
+    std::printf("error boxes %zu, from the handler guard %zu\n", boxes_, guardReports_);
+    std::printf("VmRSS through the run (kB):");
+    for (size_t kb : residentKb) std::printf(" %zu", kb);
+    std::printf("\nVmRSS after warm-up %zu kB, at the end %zu kB, growth %lld kB\n", warmKb, endKb,
+                static_cast<long long>(endKb) - static_cast<long long>(warmKb));
+    qtMessages.Print();
+    RecordProperty("ResidentKbAfterWarmUp", std::to_string(warmKb));
+    RecordProperty("ResidentKbAtEnd", std::to_string(endKb));
+
+    EXPECT_TRUE(form_.Window()->isVisible()) << "the window closed";
+    EXPECT_EQ(boxes_, guardReports_) << "exceptions got past the handler guard";
+    EXPECT_EQ(openedDocuments_, monkey.Tally()[static_cast<size_t>(WindowMonkey::Action::ClickHelp)]);
+    EXPECT_EQ(startedPrograms_, 0u);
+    EXPECT_GT(solved_, 0u) << "no Solve got through: the run never reached the results";
+    if (kResidentMemoryMeaningful) {
+        EXPECT_LT(endKb, warmKb + kAllowedGrowthKb);
+    }
+}
+
+}  // namespace
