@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 # Debian 12 packages the build, the tests and the benchmarks need.
 PACKAGES := cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev \
             libbenchmark-dev libgmp-dev locales fonts-wine fonts-yanone-kaffeesatz \
-            xvfb xauth appstream desktop-file-utils
+            xvfb xauth appstream desktop-file-utils time
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -43,6 +43,7 @@ test: build
 bench: build
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/run-benchmarks
+	bench/mainwindow/startup.sh $(BUILD)
 
 # make install [DESTDIR=/staging] [PREFIX=/usr/local]
 install: build

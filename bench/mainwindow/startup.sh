@@ -1,0 +1,50 @@
+#!/bin/bash
+# Start-up of Kelvano against a bare Qt Widgets program showing an empty window
+# of the same size, both offscreen: whole-process wall time and peak resident
+# memory over RUNS runs of each, interleaved, with mean, median and the ratio.
+#
+#   bench/mainwindow/startup.sh [BUILD_DIR] [RUNS]      (defaults: build 30)
+set -euo pipefail
+
+build=${1:-build}
+runs=${2:-30}
+programs=("$build/bench/mainwindow/kelvano_startup" "$build/bench/mainwindow/bare_widget_startup")
+export QT_QPA_PLATFORM=offscreen
+for program in "${programs[@]}"; do
+  [ -x "$program" ] || { echo "missing $program: build the benchmarks target" >&2; exit 1; }
+done
+samples=$(mktemp -d)
+trap 'rm -rf "$samples"' EXIT
+
+# One run: wall seconds (bash's microsecond clock) and peak kilobytes (GNU time).
+run_once() {
+  local program=$1 out=$2 start end
+  start=$EPOCHREALTIME
+  /usr/bin/time -f "%M" -o "$samples/rss" "$program" >/dev/null 2>&1
+  end=$EPOCHREALTIME
+  echo "$start $end $(cat "$samples/rss")" | awk '{ printf "%.6f %d\n", $2 - $1, $3 }' >> "$out"
+}
+
+for program in "${programs[@]}"; do run_once "$program" /dev/null; done  # warm the file cache
+for ((i = 0; i < runs; i++)); do
+  for program in "${programs[@]}"; do run_once "$program" "$samples/${program##*/}"; done
+done
+
+# Prints "mean median" of one column.
+statistics() {
+  cut -d' ' -f"$1" "$2" | sort -g | awk '{ v[NR] = $1; s += $1 }
+    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.6g %.6g", s / NR, m }'
+}
+
+declare -A wall_median rss_median
+printf "%-22s %12s %12s %14s %14s\n" program "wall mean s" "wall median" "peak mean KiB" "peak median"
+for program in "${programs[@]}"; do
+  name=${program##*/}
+  read -r wall_mean wall_median[$name] <<< "$(statistics 1 "$samples/$name")"
+  read -r rss_mean rss_median[$name] <<< "$(statistics 2 "$samples/$name")"
+  printf "%-22s %12.4f %12.4f %14.0f %14.0f\n" "$name" "$wall_mean" "${wall_median[$name]}" "$rss_mean" \
+    "${rss_median[$name]}"
+done
+awk -v w1="${wall_median[kelvano_startup]}" -v w2="${wall_median[bare_widget_startup]}" \
+    -v r1="${rss_median[kelvano_startup]}" -v r2="${rss_median[bare_widget_startup]}" \
+  'BEGIN { printf "Kelvano / bare, medians: wall %.3fx, peak memory %.3fx (goal: at most 1.15x on both)\n", w1 / w2, r1 / r2 }'
