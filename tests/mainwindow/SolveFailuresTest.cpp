@@ -109,6 +109,12 @@ const FailureCase kFailures[] = {
      {{"a11", "1E200"}, {"a12", "0"}, {"a21", "0"}, {"a22", "1E200"}},
      Failure::Overflow,
      kOverflow},
+    // Delta = 1E10 is fine, DeltaX = 1E310 is not: Delta is not shown either.
+    {"Order2AuxiliaryDeterminantAboveDoubleRange",
+     2,
+     {{"b1", "1E300"}, {"a11", "1"}, {"a12", "0"}, {"a21", "0"}, {"a22", "1E10"}},
+     Failure::Overflow,
+     kOverflow},
     {"Order3DeterminantAboveDoubleRange",
      3,
      {{"a11", "1E120"}, {"a22", "1E120"}, {"a33", "1E120"}},
