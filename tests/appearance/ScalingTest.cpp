@@ -3,6 +3,7 @@
 // a title's own font grows too), and the window keeps its size, scrolling
 // its client area when the controls no longer fit.
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
@@ -93,6 +94,22 @@ TEST(ScalingTest, WindowKeepsItsSizeAndScrollsToTheGrownControls) {
     // Scroll bars are not tab stops.
     EXPECT_EQ(scroller->horizontalScrollBar()->focusPolicy() & Qt::TabFocus, 0);
     EXPECT_EQ(scroller->verticalScrollBar()->focusPolicy() & Qt::TabFocus, 0);
+}
+
+// Tab to a control outside the window's view scrolls it into view.
+TEST(ScalingTest, TabScrollsTheFocusedControlIntoView) {
+    ScaledForm form(kSmallDesign);
+    form.Show();
+    form.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+    QWidget* button = ControlOf(form, "Button");
+    QWidget* field = ControlOf(form, "Field");
+    field->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(field, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    QScrollArea* scroller = ScrollerOf(form);
+    const QRect shown(form.Client()->mapFrom(scroller->viewport(), QPoint(0, 0)), scroller->viewport()->size());
+    EXPECT_TRUE(shown.contains(button->geometry())) << "button outside the view";
 }
 
 // Designed for the measured height, nothing moves and nothing scrolls.
