@@ -64,7 +64,6 @@ TEST_P(KeyDispatchTest, ClicksTheRightButton) {
 
     EXPECT_EQ(TakeClicks(), c.clicked);
     EXPECT_EQ(form.Window()->isVisible(), c.windowStaysOpen);
-    EXPECT_TRUE(errorBoxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyDispatchTest, ::testing::ValuesIn(kKeyCases), [](const auto& info) {

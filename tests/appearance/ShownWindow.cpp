@@ -10,7 +10,7 @@
 #include "Shell.h"
 
 void ShownWindowTest::SetUp() {
-    app::SetErrorBoxPresenter([this](const std::string&, const std::string& text) { errorBoxes.push_back(text); });
+    app::SetErrorBoxPresenter([this](const std::string&, const std::string& text) { errorBoxes_.push_back(text); });
     shell::SetLauncher({[](const std::string&) { return true; }, [](const std::string&) { return true; }});
     for (TBitBtn* button : {form.BitBtn1, form.BitBtn2, form.BitBtn3, form.BitBtn4, form.BitBtn5, form.BitBtn6}) {
         auto* widget = static_cast<QAbstractButton*>(button->Widget());
@@ -25,6 +25,7 @@ void ShownWindowTest::SetUp() {
 }
 
 void ShownWindowTest::TearDown() {
+    for (const std::string& text : errorBoxes_) ADD_FAILURE() << "error box: " << text;
     shell::SetLauncher(shell::DesktopLauncher());
     app::SetErrorBoxPresenter(nullptr);
 }
@@ -64,7 +65,7 @@ void ShownWindowTest::SolveOrder2() {
     form.Edit1->SetText("3");
     form.Edit2->SetText("5");
     QTest::mouseClick(form.BitBtn2->Widget(), Qt::LeftButton);
-    ASSERT_TRUE(errorBoxes.empty());
+    ASSERT_TRUE(errorBoxes_.empty());
 }
 
 void ShownWindowTest::Reach(Stage stage) {

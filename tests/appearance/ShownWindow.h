@@ -1,8 +1,9 @@
 #pragma once
 // A fresh main window per test, shown offscreen and made the active window so
 // the keyboard reaches it. Every click on a bitmap button is recorded by the
-// button's name; nothing leaves the process: error boxes, the help page and
-// the companion program are recorded instead of shown or started.
+// button's name; nothing leaves the process: error boxes are recorded (a test
+// that ends with one fails), the help page and the companion program are
+// neither opened nor started.
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,11 @@ protected:
     QString FocusedControl() const;
     // A key pressed and released on the focused widget, as the keyboard does.
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // Picks the order with the radio buttons and clicks Accept with the mouse.
+    // Checks the order's radio button and clicks Accept with the mouse.
     void AcceptOrder(int order);
     // Accepts order 2 and solves a system with one solution by the mouse.
     void SolveOrder2();
+    // Brings the window to a stage; the clicks on the way are not recorded.
     void Reach(Stage stage);
     // Whether a cell editor of the grid is open and has the focus.
     bool CellEditorHasFocus() const;
@@ -45,10 +47,10 @@ protected:
     QImage Grab() const;
 
     TForm1 form;
-    std::vector<std::string> errorBoxes;
 
 private:
     std::vector<std::string> clicks_;
+    std::vector<std::string> errorBoxes_;
 };
 
 // A pixel's colour as "rgb(r,g,b)", so a failure shows the colour.
