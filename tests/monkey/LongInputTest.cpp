@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "ErrorBox.h"
@@ -30,6 +31,8 @@ struct LongText {
     std::function<std::string()> make;
     bool isNumber;
 };
+
+void PrintTo(const LongText& text, std::ostream* out) { *out << text.name; }
 
 std::string Repeated(const std::string& piece, size_t length) {
     std::string text;

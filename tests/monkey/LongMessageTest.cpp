@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextDocument>
+#include <ostream>
 #include <string>
 
 #include "ErrorBox.h"
@@ -33,6 +34,8 @@ struct LongMessageCase {
     bool shortened;
     bool fullStopAdded;
 };
+
+void PrintTo(const LongMessageCase& c, std::ostream* out) { *out << c.name; }
 
 const LongMessageCase kCases[] = {
     {"short", 23, 'w', false, true},
