@@ -16,10 +16,11 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// The program icon, in the sizes the desktop asks for.
+// The program icon in the title bar's and task bar's sizes; larger ones come
+// from the installed icon theme.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/kelvano-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -59,6 +59,17 @@ TEST_F(TypingAndClicksTest, CellTextFollowsItsEditorKeystrokeByKeystroke) {
     ExpectSolutionOfUnique2(form);
 }
 
+TEST_F(TypingAndClicksTest, TypingInsideACellKeepsTheCursorAndTheUndo) {
+    AcceptOrderByClicks(form, 2);
+    TypeIntoCell(form.StringGrid1, 0, 0, "12");
+    QWidget* editor = QApplication::focusWidget();
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClicks(editor, "34");
+    EXPECT_EQ(form.StringGrid1->Cells(0, 0), "3412");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(form.StringGrid1->Cells(0, 0), "3412") << "undo reaches the typed text";
+}
+
 TEST_F(TypingAndClicksTest, ErrorBoxLeavesTheWindowAsItWasAndACorrectedSolveWorks) {
     AcceptOrderByClicks(form, 2);
     EnterByTyping(form, {{"5,0", "10"}, kUnique2.rows});
