@@ -10,6 +10,30 @@ namespace {
 
 static_assert(kShortenedHead + 1 + kShortenedTail == kLongestWholeMessage);
 
+// Qt breaks a line of the box only between words, and for a word wider than
+// the screen (a pasted number) it sizes the box as if the word fitted and
+// cuts the text off. A zero-width space every few characters of a long run
+// gives the line places to break; it shows as nothing.
+constexpr int kLongestUnbrokenRun = 32;
+constexpr char16_t kZeroWidthSpace = u'\u200B';
+
+QString WithBreakOpportunities(const QString& text) {
+    QString broken;
+    broken.reserve(text.size() + text.size() / kLongestUnbrokenRun);
+    int run = 0;
+    for (QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (run == kLongestUnbrokenRun) {
+            broken += kZeroWidthSpace;
+            run = 0;
+        }
+        ++run;
+        broken += c;
+    }
+    return broken;
+}
+
 void ShowModalBox(const std::string& caption, const std::string& text) {
     const std::unique_ptr<QMessageBox> box = CreateErrorBox(caption, text);
     box->exec();
@@ -49,8 +73,9 @@ void SetErrorBoxPresenter(ErrorBoxPresenter presenter) {
 }
 
 std::unique_ptr<QMessageBox> CreateErrorBox(const std::string& caption, const std::string& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, ui::ToQString(caption), ui::ToQString(text),
-                                             QMessageBox::Ok, QApplication::activeWindow());
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, ui::ToQString(caption),
+                                             WithBreakOpportunities(ui::ToQString(text)), QMessageBox::Ok,
+                                             QApplication::activeWindow());
     // The text quotes what the user typed: "<b>" in it is shown, not obeyed.
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);

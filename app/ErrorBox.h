@@ -38,7 +38,8 @@ using ErrorBoxPresenter = std::function<void(const std::string& caption, const s
 void SetErrorBoxPresenter(ErrorBoxPresenter presenter);
 
 // The real box for a caption and a shown text, not yet shown; exposed so that
-// tests can lay it out and measure it.
+// tests can lay it out and measure it. Long runs without a space get
+// invisible places to break, so that the whole text wraps inside the box.
 std::unique_ptr<QMessageBox> CreateErrorBox(const std::string& caption, const std::string& text);
 
 }  // namespace app

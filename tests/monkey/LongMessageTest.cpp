@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -84,16 +85,20 @@ TEST(ErrorBoxPresenter, ReceivesTheShortenedText) {
 }
 
 // The real box with the longest text it shows, an unbroken run of digits as a
-// pasted number gives, fits on the screen: Qt wraps such a text anywhere and
-// makes the box at most as wide as the screen, and the shortening keeps it a
-// few lines high (a megabyte shown whole would be thousands of lines). Where
-// the desktop puts the box and its frame is the desktop's.
-TEST(ErrorBox, LongestShownTextFitsOnTheScreen) {
+// pasted number gives: the whole text is laid out inside it, and the box fits
+// on the screen (where the desktop puts it and its frame is the desktop's).
+TEST(ErrorBox, LongestShownTextFitsWholeOnTheScreen) {
     const std::string message = "'" + std::string(1 << 20, '7') + "' is not a valid floating point value";
     const auto box = app::CreateErrorBox("Kelvano", app::ErrorBoxText(message));
     box->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
     const QSize screen = box->screen()->availableGeometry().size();
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    const QRect laidOut = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), screen.height()),
+                                                            Qt::TextWordWrap, label->text());
+    EXPECT_LE(laidOut.width(), label->width()) << "the text runs off the box";
+    EXPECT_LE(laidOut.height(), label->height()) << "the text is cut off";
     EXPECT_LE(box->width(), screen.width());
     EXPECT_LE(box->height(), screen.height());
 }
