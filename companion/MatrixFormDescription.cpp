@@ -1,11 +1,8 @@
 // The companion window's stored description: every control in creation order
 // with its settings, and the binding of events to handlers.
 
-#include <type_traits>
-#include <variant>
-
 #include "MatrixForm.h"
-#include "Win1251.h"
+#include "StoredDescription.h"
 
 namespace {
 
@@ -13,21 +10,16 @@ using ui::Bounds;
 using ui::ButtonKind;
 using ui::ControlDescription;
 
-constexpr unsigned kWindowColor = 0xC0DCC0;  // money green, as the main window
 constexpr unsigned kTitleColor = 0xFFFFFF;
-constexpr Bounds kWindowPlacement = {200, 100, 682, 548};  // outer frame, on screen
-constexpr int kDesignTextHeight = 13;                     // of the window font at 96 dpi
-constexpr const char* kCaption = "Kelvano — дії з матрицею";
-
-// Which field of the window a control fills; its type is the control's kind.
-using Field = std::variant<ui::TLabel* TMatrixForm::*, ui::TRadioGroup* TMatrixForm::*,
-                           ui::TRadioButton* TMatrixForm::*, ui::TBitBtn* TMatrixForm::*,
-                           ui::TStringGrid* TMatrixForm::*, ui::TEdit* TMatrixForm::*, ui::TMemo* TMatrixForm::*>;
-
-struct StoredControl {
-    Field field;
-    ControlDescription description;
+constexpr ui::WindowDescription kWindow = {
+    .caption = "Kelvano — дії з матрицею",
+    .color = 0xC0DCC0,  // money green, as the main window
+    .placement = {200, 100, 682, 548},
+    .designTextHeight = 13,  // of the window font at 96 dpi
 };
+
+using StoredControl = ui::StoredControl<TMatrixForm, ui::TLabel, ui::TRadioGroup, ui::TRadioButton, ui::TBitBtn,
+                                        ui::TStringGrid, ui::TEdit, ui::TMemo>;
 
 std::vector<StoredControl> StoredControls() {
     return {
@@ -74,12 +66,7 @@ std::vector<StoredControl> StoredControls() {
     };
 }
 
-struct EventBinding {
-    ui::TBitBtn* TMatrixForm::*button;
-    void (TMatrixForm::*handler)(ui::TObject*);
-};
-
-constexpr EventBinding kClickHandlers[] = {
+constexpr ui::ClickBinding<TMatrixForm> kClickHandlers[] = {
     {&TMatrixForm::AcceptButton, &TMatrixForm::AcceptClick},
     {&TMatrixForm::DeterminantsButton, &TMatrixForm::DeterminantsClick},
     {&TMatrixForm::TransposeButton, &TMatrixForm::TransposeClick},
@@ -92,20 +79,5 @@ constexpr EventBinding kClickHandlers[] = {
 }  // namespace
 
 void TMatrixForm::LoadStoredDescription() {
-    SetCaption(rtl::Win1251FromUtf8(kCaption));
-    SetColor(kWindowColor);
-    SetOuterBounds(kWindowPlacement);
-    for (const StoredControl& stored : StoredControls()) {
-        std::visit(
-            [&](auto field) {
-                using Component = std::remove_pointer_t<std::remove_reference_t<decltype(this->*field)>>;
-                this->*field = Create<Component>(stored.description);
-            },
-            stored.field);
-    }
-    for (const EventBinding& binding : kClickHandlers) {
-        const auto handler = binding.handler;
-        (this->*binding.button)->SetOnClick([this, handler](ui::TObject* sender) { (this->*handler)(sender); });
-    }
-    FinishCreation(kDesignTextHeight);
+    ui::LoadStoredDescription(*this, kWindow, StoredControls(), kClickHandlers);
 }

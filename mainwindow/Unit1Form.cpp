@@ -1,9 +1,8 @@
 // The main window's stored description: every control in creation order with
 // its settings, and the binding of events to handlers.
 
-#include <variant>
-
 #include "ProductFolder.h"
+#include "StoredDescription.h"
 #include "Unit1.h"
 
 namespace {
@@ -12,20 +11,16 @@ using ui::Bounds;
 using ui::ButtonKind;
 using ui::ControlDescription;
 
-// Which field of the window a control fills; its type is the control's kind.
-constexpr unsigned kWindowColor = 0xC0DCC0;  // money green
 constexpr unsigned kTitleColor = 0xFFFFFF;
-constexpr Bounds kWindowPlacement = {229, 129, 486, 416};  // outer frame, on screen
-constexpr int kDesignTextHeight = 13;                     // of the window font at 96 dpi
-
-using Field = std::variant<TLabel* TForm1::*, TRadioGroup* TForm1::*, TRadioButton* TForm1::*,
-                           TBitBtn* TForm1::*, TStringGrid* TForm1::*, TEdit* TForm1::*,
-                           TOpenDialog* TForm1::*>;
-
-struct StoredControl {
-    Field field;
-    ControlDescription description;
+constexpr ui::WindowDescription kWindow = {
+    .caption = "Kelvano",
+    .color = 0xC0DCC0,  // money green
+    .placement = {229, 129, 486, 416},
+    .designTextHeight = 13,  // of the window font at 96 dpi
 };
+
+using StoredControl =
+    ui::StoredControl<TForm1, TLabel, TRadioGroup, TRadioButton, TBitBtn, TStringGrid, TEdit, TOpenDialog>;
 
 std::vector<StoredControl> StoredControls() {
     const std::string product = ProductFolder();
@@ -76,12 +71,7 @@ std::vector<StoredControl> StoredControls() {
     };
 }
 
-struct EventBinding {
-    TBitBtn* TForm1::*button;
-    void (TForm1::*handler)(TObject*);
-};
-
-constexpr EventBinding kClickHandlers[] = {
+constexpr ui::ClickBinding<TForm1> kClickHandlers[] = {
     {&TForm1::BitBtn1, &TForm1::BitBtn1Click}, {&TForm1::BitBtn2, &TForm1::BitBtn2Click},
     {&TForm1::BitBtn3, &TForm1::BitBtn3Click}, {&TForm1::BitBtn4, &TForm1::BitBtn4Click},
     {&TForm1::BitBtn5, &TForm1::BitBtn5Click}, {&TForm1::BitBtn6, &TForm1::BitBtn6Click},
@@ -90,20 +80,5 @@ constexpr EventBinding kClickHandlers[] = {
 }  // namespace
 
 void TForm1::LoadStoredDescription() {
-    SetCaption("Kelvano");
-    SetColor(kWindowColor);
-    SetOuterBounds(kWindowPlacement);
-    for (const StoredControl& stored : StoredControls()) {
-        std::visit(
-            [&](auto field) {
-                using Component = std::remove_pointer_t<std::remove_reference_t<decltype(this->*field)>>;
-                this->*field = Create<Component>(stored.description);
-            },
-            stored.field);
-    }
-    for (const EventBinding& binding : kClickHandlers) {
-        const auto handler = binding.handler;
-        (this->*binding.button)->SetOnClick([this, handler](TObject* sender) { (this->*handler)(sender); });
-    }
-    FinishCreation(kDesignTextHeight);
+    ui::LoadStoredDescription(*this, kWindow, StoredControls(), kClickHandlers);
 }
