@@ -21,10 +21,10 @@ struct Weighted {
 };
 using enum WindowMonkey::Action;
 constexpr std::array<Weighted, WindowMonkey::kActionCount> kWeights = {{
-    {ClickAccept, 800},  {ClickSolve, 2400},      {ClickClear, 500},    {ClickHelp, 100},
-    {ClickRadio, 800},   {ClickField, 1600},      {ClickCell, 1600},    {TypeText, 5000},
-    {TypeLongText, 1},   {PressEditingKey, 3000}, {SetFieldText, 1400}, {SetCellText, 1400},
-    {SetLongText, 160},  {FillWithNumbers, 1200}, {SwitchSeparator, 20},
+    {ClickAccept, 800},     {ClickSolve, 2400},       {ClickClear, 500},       {ClickHelp, 100},
+    {ClickRadio, 800},      {ClickLabelOrFrame, 300}, {ClickField, 1600},      {ClickCell, 1600},
+    {TypeText, 5000},       {TypeLongText, 1},        {PressEditingKey, 3000}, {SetFieldText, 1400},
+    {SetCellText, 1400},    {SetLongText, 160},       {FillWithNumbers, 1200}, {SwitchSeparator, 20},
 }};
 
 constexpr int WeightSum() {
@@ -67,10 +67,10 @@ WindowMonkey::WindowMonkey(TForm1& form, unsigned seed) : form_(form), random_(s
 
 const char* WindowMonkey::Name(Action action) {
     static constexpr std::array<const char*, kActionCount> kNames = {
-        "click Accept",  "click Solve (usable)", "click Clear",     "click Help",
-        "click radio",   "click field",          "click cell",      "type text",
-        "type long text", "press editing key",   "set field text",  "set cell text",
-        "set long text", "fill with numbers",    "switch separator",
+        "click Accept",      "click Solve",      "click Clear",       "click Help",
+        "click radio",       "click label/frame", "click field",      "click cell",
+        "type text",         "type long text",   "press editing key", "set field text",
+        "set cell text",     "set long text",    "fill with numbers", "switch separator",
     };
     return kNames[static_cast<size_t>(action)];
 }
@@ -94,6 +94,7 @@ void WindowMonkey::Perform(Action action) {
         case ClickClear: Click(form_.BitBtn3->Widget()); break;
         case ClickHelp: Click(form_.BitBtn5->Widget()); break;
         case ClickRadio: Click((text_.OneIn(2) ? form_.RadioButton1 : form_.RadioButton2)->Widget()); break;
+        case ClickLabelOrFrame: Click(RandomLabelOrFrame()); break;
         case ClickField: Click(RandomField()->Widget()); break;
         case ClickCell: ClickRandomCell(); break;
         case TypeText: TypeIntoFocus(text_.Entry(Separator())); break;
@@ -139,6 +140,13 @@ TEdit* WindowMonkey::RandomField() {
     const std::array<TEdit*, 7> fields = {form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4,
                                           form_.Edit5, form_.Edit6, form_.Edit7};
     return fields[text_.Below(fields.size())];
+}
+
+// The controls that take no input: the captions and the order's frame.
+QWidget* WindowMonkey::RandomLabelOrFrame() {
+    const std::array<ui::TControl*, 7> passive = {form_.Label1, form_.Label2, form_.Label3, form_.Label4,
+                                                  form_.Label5, form_.Label6, form_.RadioGroup1};
+    return passive[text_.Below(passive.size())]->Widget();
 }
 
 // Keys go to whatever has the focus, as long as it is not a button: a space

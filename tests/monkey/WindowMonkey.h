@@ -23,6 +23,7 @@ public:
         ClickClear,
         ClickHelp,
         ClickRadio,
+        ClickLabelOrFrame,
         ClickField,
         ClickCell,
         TypeText,
@@ -54,6 +55,7 @@ private:
     bool FocusTakesKeys() const;
     void FocusSomeEntry();
     TEdit* RandomField();
+    QWidget* RandomLabelOrFrame();
     char Separator() const;
 
     TForm1& form_;
