@@ -5,13 +5,9 @@
 
 #include "Application.h"
 #include "DecimalSeparator.h"
-#include "ErrorBox.h"
 #include "Win1251.h"
 
 void MatrixWindowTest::SetUp() {
-    app::SetErrorBoxPresenter([this](const std::string& caption, const std::string& text) {
-        errorBoxes_.push_back({caption, text});
-    });
     separatorBefore_ = rtl::DecimalSeparator();
     rtl::SetDecimalSeparator('.');
     form.Show();
@@ -19,17 +15,11 @@ void MatrixWindowTest::SetUp() {
 }
 
 void MatrixWindowTest::TearDown() {
-    for (const ShownBox& box : errorBoxes_)
-        ADD_FAILURE() << "unexpected error box \"" << box.caption << "\": " << box.text;
     rtl::SetDecimalSeparator(separatorBefore_);
-    app::SetErrorBoxPresenter(nullptr);
 }
 
 void MatrixWindowTest::ExpectErrorBox(const std::string& text) {
-    ASSERT_EQ(errorBoxes_.size(), 1u) << "error boxes shown by the last command";
-    EXPECT_EQ(errorBoxes_.front().caption, Application->Title());
-    EXPECT_EQ(errorBoxes_.front().text, text);
-    errorBoxes_.clear();
+    errorBoxes_.Expect(text);
 }
 
 std::string MatrixWindowTest::Output() const { return rtl::Utf8FromWin1251(form.ResultMemo->Text()); }

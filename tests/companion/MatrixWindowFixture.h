@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ErrorBoxRecorder.h"
 #include "MatrixForm.h"
 
 class MatrixWindowTest : public ::testing::Test {
@@ -22,13 +23,9 @@ protected:
     // The text area's report, as UTF-8.
     std::string Output() const;
 
+    ErrorBoxRecorder errorBoxes_;  // outlives the window
     TMatrixForm form;
 
 private:
-    struct ShownBox {
-        std::string caption;
-        std::string text;
-    };
-    std::vector<ShownBox> errorBoxes_;
     char separatorBefore_ = '.';
 };

@@ -5,7 +5,6 @@
 
 #include "Application.h"
 #include "DecimalSeparator.h"
-#include "ErrorBox.h"
 #include "Shell.h"
 
 namespace {
@@ -20,9 +19,6 @@ bool NothingForTheDesktop(const char* operation, const std::string& path) {
 }  // namespace
 
 void MainWindowTest::SetUp() {
-    app::SetErrorBoxPresenter([this](const std::string& caption, const std::string& text) {
-        errorBoxes_.push_back({caption, text});
-    });
     shell::SetLauncher({
         [](const std::string& path) { return NothingForTheDesktop("open", path); },
         [](const std::string& path) { return NothingForTheDesktop("start", path); },
@@ -34,16 +30,10 @@ void MainWindowTest::SetUp() {
 }
 
 void MainWindowTest::TearDown() {
-    for (const ShownBox& box : errorBoxes_)
-        ADD_FAILURE() << "unexpected error box \"" << box.caption << "\": " << box.text;
     rtl::SetDecimalSeparator(separatorBefore_);
     shell::SetLauncher(shell::DesktopLauncher());
-    app::SetErrorBoxPresenter(nullptr);
 }
 
 void MainWindowTest::ExpectErrorBox(const std::string& text) {
-    ASSERT_EQ(errorBoxes_.size(), 1u) << "error boxes shown by the last command";
-    EXPECT_EQ(errorBoxes_.front().caption, Application->Title());
-    EXPECT_EQ(errorBoxes_.front().text, text);
-    errorBoxes_.clear();
+    errorBoxes_.Expect(text);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ErrorBoxRecorder.h"
 #include "Unit1.h"
 
 class MainWindowTest : public ::testing::Test {
@@ -21,13 +22,9 @@ protected:
     // application title and showing this text; it is taken off the record.
     void ExpectErrorBox(const std::string& text);
 
+    ErrorBoxRecorder errorBoxes_;  // outlives the window
     TForm1 form;
 
 private:
-    struct ShownBox {
-        std::string caption;
-        std::string text;
-    };
-    std::vector<ShownBox> errorBoxes_;
     char separatorBefore_ = '.';
 };

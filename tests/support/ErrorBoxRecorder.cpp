@@ -1,0 +1,23 @@
+#include "ErrorBoxRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include "Application.h"
+#include "ErrorBox.h"
+
+ErrorBoxRecorder::ErrorBoxRecorder() {
+    app::SetErrorBoxPresenter(
+        [this](const std::string& caption, const std::string& text) { shown_.push_back({caption, text}); });
+}
+
+ErrorBoxRecorder::~ErrorBoxRecorder() {
+    for (const ShownBox& box : shown_) ADD_FAILURE() << "unexpected error box \"" << box.caption << "\": " << box.text;
+    app::SetErrorBoxPresenter(nullptr);
+}
+
+void ErrorBoxRecorder::Expect(const std::string& text) {
+    ASSERT_EQ(shown_.size(), 1u) << "error boxes shown by the last command";
+    EXPECT_EQ(shown_.front().caption, Application->Title());
+    EXPECT_EQ(shown_.front().text, text);
+    shown_.clear();
+}
