@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <limits>
 
 #include "QtText.h"
 #include "TForm.h"
@@ -27,6 +28,7 @@ protected:
 
 TEdit::TEdit(TForm& owner, const ControlDescription& description)
     : TControl(description, new EntryField(owner.Client())), edit_(static_cast<QLineEdit*>(Widget())) {
+    edit_->setMaxLength(std::numeric_limits<int>::max());  // no length limit of its own
     if (!description.accessibleName.empty())
         edit_->setAccessibleName(ToQString(rtl::Win1251FromUtf8(description.accessibleName)));
 }

@@ -96,9 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, LongInputTest, ::testing::ValuesIn(kLongTexts),
                              return name;
                          });
 
-// A million characters in a visible cell, the longest text a field takes
-// (a line edit keeps at most 32767 characters), and a cell's editor opened
-// on the long text: the window still paints.
+// A million characters in a visible cell, in a field, and in a cell's open
+// editor: the window still paints.
 class LongTextPaintingTest : public GuardedWindowTest {
 protected:
     double PaintMilliseconds() {
@@ -119,7 +118,7 @@ TEST_F(LongTextPaintingTest, WindowPaintsCellsAndFieldsHoldingLongTexts) {
 
     form_.StringGrid1->SetCells(0, 0, "1");
     form_.Edit1->SetText(megabyte);
-    EXPECT_EQ(form_.Edit1->Text().size(), 32767u);
+    EXPECT_EQ(form_.Edit1->Text(), megabyte) << "a field has no length limit";
     const double fieldMs = PaintMilliseconds();
 
     form_.StringGrid1->SetCells(0, 0, megabyte);
@@ -129,7 +128,7 @@ TEST_F(LongTextPaintingTest, WindowPaintsCellsAndFieldsHoldingLongTexts) {
         [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center()); });
     const double editorMs = PaintMilliseconds();
 
-    std::printf("painting the window: plain %.1f ms, with a 1 MB cell %.1f ms, with a full field (32767) %.1f ms; "
+    std::printf("painting the window: plain %.1f ms, with a 1 MB cell %.1f ms, with a 1 MB field %.1f ms; "
                 "opening the 1 MB cell's editor %.1f ms, painting with it open %.1f ms\n",
                 plainMs, cellMs, fieldMs, openEditorMs, editorMs);
     EXPECT_EQ(boxes_, 0u);
