@@ -7,9 +7,7 @@
 
 namespace {
 
-using ui::Bounds;
 using ui::ButtonKind;
-using ui::ControlDescription;
 
 constexpr unsigned kTitleColor = 0xFFFFFF;
 constexpr ui::WindowDescription kWindow = {
