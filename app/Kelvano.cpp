@@ -1,6 +1,6 @@
 // Kelvano: solves a system of two or three linear equations by Cramer's rule.
 
-#include "frame/Application.h"
+#include "app/Application.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ProductFolder.h"
 

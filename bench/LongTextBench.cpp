@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/FloatText.h"
+#include "mainwindow/FloatText.h"
 #include "rtl/Exceptions.h"
 
 namespace {

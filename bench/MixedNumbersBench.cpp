@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/FloatText.h"
+#include "mainwindow/FloatText.h"
 #include "MixedNumbers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // solves the system by the Gauss method step by step, in exact fractions.
 
 #include "companion/MatrixForm.h"
-#include "frame/Application.h"
+#include "app/Application.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);

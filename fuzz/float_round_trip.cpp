@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/FloatText.h"
+#include "mainwindow/FloatText.h"
 #include "FuzzCheck.h"
 #include "rtl/Exceptions.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/FloatText.h"
+#include "mainwindow/FloatText.h"
 #include "FuzzCheck.h"
 #include "rtl/Exceptions.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "core/Cramer.h"
-#include "core/FloatText.h"
+#include "mainwindow/Cramer.h"
+#include "mainwindow/FloatText.h"
 #include "platform/Shell.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Win1251.h"

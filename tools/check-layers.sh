@@ -23,9 +23,16 @@ declare -A may_include=(
 # Code that only uses the program: it may include any layer.
 on_top="tests bench fuzz tools"
 
+# Two folders hold two layers each. The window's number conversions and
+# Cramer's rule (mainwindow/) are pure code below everything with widgets,
+# shared with the companion's exact algebra; the application frame and error
+# box (app/) serve both programs, below both windows, while app/Kelvano.cpp
+# wires the main program on top.
 layer_of() {
   case $1 in
     companion/linalg/*) echo companion/linalg ;;
+    mainwindow/Cramer.* | mainwindow/DecimalScanner.* | mainwindow/FloatText.* | mainwindow/PowersOfTen.*) echo core ;;
+    app/Application.* | app/ErrorBox.*) echo frame ;;
     */*) echo "${1%%/*}" ;;
     *) echo . ;;
   esac
@@ -45,8 +52,8 @@ while IFS= read -r hit; do
   where="$file:$line: \"$included\""
   if [[ $included != */* ]]; then
     [ -e "$(dirname "$file")/$included" ] ||
-      fail "$where: a file from another folder is included by its path from the top"
-    continue
+      { fail "$where: a file from another folder is included by its path from the top"; continue; }
+    included=$(dirname "$file")/$included
   fi
   [ -e "$included" ] || { fail "$where: no such file from the top of the tree"; continue; }
   from=$(layer_of "$file")
@@ -59,7 +66,7 @@ while IFS= read -r hit; do
     fail "$where: $from may include only: ${may_include[$from]:-nothing of the program}"
   fi
 done < <(grep -rnE --include='*.h' --include='*.cpp' --include='*.in' '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' \
-           rtl core platform components frame mainwindow companion app tests bench fuzz tools)
+           rtl platform components mainwindow companion app tests bench fuzz tools)
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures include(s) break the layering" >&2

@@ -1,7 +1,7 @@
 // Kelvano's own start-up, exactly as its main runs it, ending at the first
 // paint of its window.
 
-#include "frame/Application.h"
+#include "app/Application.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ProductFolder.h"
 #include "QuitOnFirstPaint.h"

@@ -7,7 +7,7 @@
 #include <QAbstractButton>
 #include <QtGlobal>
 
-#include "frame/Application.h"
+#include "app/Application.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ProductFolder.h"
 

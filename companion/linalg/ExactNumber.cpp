@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/DecimalScanner.h"
-#include "core/FloatText.h"
+#include "mainwindow/DecimalScanner.h"
+#include "mainwindow/FloatText.h"
 #include "rtl/Exceptions.h"
 
 namespace linalg {

@@ -1,7 +1,7 @@
 #include "companion/linalg/RationalText.h"
 
 #include "companion/linalg/NearestExtended.h"
-#include "core/FloatText.h"
+#include "mainwindow/FloatText.h"
 
 namespace linalg {
 

@@ -12,7 +12,7 @@
 #include <iostream>
 
 #include "companion/MatrixForm.h"
-#include "frame/Application.h"
+#include "app/Application.h"
 #include "MatrixEntry.h"
 
 int main(int argc, char** argv) {

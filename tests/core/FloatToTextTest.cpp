@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <limits>
 
-#include "core/FloatText.h"
+#include "mainwindow/FloatText.h"
 #include "SeparatorSources.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PowersOfTen.h"
+#include "mainwindow/PowersOfTen.h"
 #include "SameValue.h"
 
 namespace {

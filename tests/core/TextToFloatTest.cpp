@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/FloatText.h"
-#include "core/PowersOfTen.h"
+#include "mainwindow/FloatText.h"
+#include "mainwindow/PowersOfTen.h"
 #include "rtl/Exceptions.h"
 #include "SameValue.h"
 #include "SeparatorSources.h"

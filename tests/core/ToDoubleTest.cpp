@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "core/FloatText.h"
+#include "mainwindow/FloatText.h"
 #include "rtl/Exceptions.h"
 #include "SameValue.h"
 

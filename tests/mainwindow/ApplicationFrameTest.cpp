@@ -7,8 +7,8 @@
 #include <QEvent>
 #include <QObject>
 
-#include "frame/Application.h"
-#include "frame/ErrorBox.h"
+#include "app/Application.h"
+#include "app/ErrorBox.h"
 #include "rtl/Exceptions.h"
 
 namespace {

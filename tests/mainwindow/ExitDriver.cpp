@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cstring>
 
-#include "frame/Application.h"
+#include "app/Application.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ProductFolder.h"
 

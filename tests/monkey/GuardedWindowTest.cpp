@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "frame/Application.h"
+#include "app/Application.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <ostream>
 #include <string>
 
-#include "frame/ErrorBox.h"
+#include "app/ErrorBox.h"
 #include "GuardedWindowTest.h"
 #include "tests/support/ErrorMessages.h"
 

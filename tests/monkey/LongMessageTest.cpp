@@ -13,7 +13,7 @@
 #include <ostream>
 #include <string>
 
-#include "frame/ErrorBox.h"
+#include "app/ErrorBox.h"
 #include "tests/support/ErrorMessages.h"
 #include "tests/support/HookGuards.h"
 

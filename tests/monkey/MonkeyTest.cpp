@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FloatText.h"
+#include "mainwindow/FloatText.h"
 #include "GuardedWindowTest.h"
 #include "ProcessMemory.h"
 #include "QtMessageTally.h"

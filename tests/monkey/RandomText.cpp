@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "core/FloatText.h"
+#include "mainwindow/FloatText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/Application.h"
+#include "app/Application.h"
 
 ErrorBoxRecorder::ErrorBoxRecorder()
     : presenter_([this](const std::string& caption, const std::string& text) { shown_.push_back({caption, text}); }) {

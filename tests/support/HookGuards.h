@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "components/Dispatch.h"
-#include "frame/Application.h"
-#include "frame/ErrorBox.h"
+#include "app/Application.h"
+#include "app/ErrorBox.h"
 #include "platform/Shell.h"
 #include "rtl/DecimalSeparator.h"
 

@@ -6,7 +6,7 @@
 
 #include <QtGlobal>
 
-#include "frame/Application.h"
+#include "app/Application.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

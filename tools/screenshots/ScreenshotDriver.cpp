@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "frame/Application.h"
+#include "app/Application.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ProductFolder.h"
 

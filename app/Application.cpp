@@ -1,4 +1,4 @@
-#include "frame/Application.h"
+#include "app/Application.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -8,7 +8,7 @@
 #include "components/ClassicLook.h"
 #include "components/Dispatch.h"
 #include "components/QtText.h"
-#include "frame/ErrorBox.h"
+#include "app/ErrorBox.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Exceptions.h"
 

@@ -1,4 +1,4 @@
-#include "core/DecimalScanner.h"
+#include "mainwindow/DecimalScanner.h"
 
 namespace {
 

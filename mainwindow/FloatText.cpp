@@ -1,11 +1,11 @@
-#include "core/FloatText.h"
+#include "mainwindow/FloatText.h"
 
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
-#include "core/DecimalScanner.h"
-#include "core/PowersOfTen.h"
+#include "mainwindow/DecimalScanner.h"
+#include "mainwindow/PowersOfTen.h"
 #include "rtl/Exceptions.h"
 
 // Both conversions run with every floating-point fault masked, as the whole

@@ -1,4 +1,4 @@
-#include "core/PowersOfTen.h"
+#include "mainwindow/PowersOfTen.h"
 
 #include <cassert>
 #include <cstdlib>

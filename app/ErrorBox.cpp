@@ -1,4 +1,4 @@
-#include "frame/ErrorBox.h"
+#include "app/ErrorBox.h"
 
 #include <QApplication>
 #include <QMessageBox>

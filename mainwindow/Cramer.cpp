@@ -1,6 +1,6 @@
-#include "core/Cramer.h"
+#include "mainwindow/Cramer.h"
 
-#include "core/FloatText.h"
+#include "mainwindow/FloatText.h"
 
 namespace {
 
