@@ -7,7 +7,7 @@ include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-set(kelvano_hardening_compile "-fstack-protector-strong -fstack-clash-protection -fcf-protection -D_FORTIFY_SOURCE=2")
+set(kelvano_hardening_compile "-fstack-protector-strong -fstack-clash-protection -D_FORTIFY_SOURCE=2")
 set(kelvano_hardening_link "-Wl,-z,relro -Wl,-z,now")
 foreach(config RELEASE RELWITHDEBINFO MINSIZEREL)
   string(APPEND CMAKE_CXX_FLAGS_${config} " ${kelvano_hardening_compile}")
