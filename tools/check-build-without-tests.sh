@@ -5,7 +5,7 @@
 # that never had them. There a configure with the tests must fail (or the
 # hiding hid nothing), while one without them must configure, build and
 # install the program, its companion and their resources, and nothing else.
-#   tools/check-build-without-tests.sh [work folder, a fresh temporary one by default]
+#   tools/check-build-without-tests.sh [work folder to keep; by default a temporary one, removed]
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -17,9 +17,14 @@ fi
 
 triplet=$(gcc -print-multiarch)
 empty=$(mktemp -d)
-work=${1:-$(mktemp -d)}
-mkdir -p "$work"
-trap 'rm -rf "$empty"' EXIT
+if [ $# -gt 0 ]; then
+  work=$1
+  mkdir -p "$work"
+  trap 'rm -rf "$empty"' EXIT
+else
+  work=$(mktemp -d)
+  trap 'rm -rf "$empty" "$work"' EXIT
+fi
 hidden=0
 for dir in /usr/lib/$triplet/cmake/GTest /usr/lib/$triplet/cmake/benchmark /usr/lib/$triplet/cmake/Qt6Test \
            /usr/include/gtest /usr/include/gmock /usr/include/benchmark /usr/include/$triplet/qt6/QtTest \
