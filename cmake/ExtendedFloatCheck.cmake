@@ -14,7 +14,9 @@ int main() { return 0; }
 
 if(NOT KELVANO_LONG_DOUBLE_IS_X87_EXTENDED)
   message(FATAL_ERROR
-    "Kelvano computes in the x87 80-bit extended format (long double with a "
-    "64-bit significand), which this compiler and processor (${CMAKE_SYSTEM_PROCESSOR}) "
-    "do not provide: its results would differ from Kelvano's. Build it on x86 or x86-64.")
+    "Kelvano computes in the x87 80-bit extended format, long double with a "
+    "64-bit significand, which this compiler does not provide for ${CMAKE_SYSTEM_PROCESSOR} "
+    "with these flags (${CMAKE_CXX_FLAGS}): every result would differ from Kelvano's. "
+    "Build it for x86 or x86-64, without options that change long double "
+    "(such as -mlong-double-64 or -mlong-double-128).")
 endif()
