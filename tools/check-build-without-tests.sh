@@ -5,7 +5,7 @@
 # that never had them. There a configure with the tests must fail (or the
 # hiding hid nothing), while one without them must configure, build and
 # install the program, its companion and their resources, and nothing else.
-#   tools/check-build-without-tests.sh [work folder to keep; by default a temporary one, removed]
+#   tools/check-build-without-tests.sh [build folder to keep; by default a temporary one]
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -17,14 +17,9 @@ fi
 
 triplet=$(gcc -print-multiarch)
 empty=$(mktemp -d)
-if [ $# -gt 0 ]; then
-  work=$1
-  mkdir -p "$work"
-  trap 'rm -rf "$empty"' EXIT
-else
-  work=$(mktemp -d)
-  trap 'rm -rf "$empty" "$work"' EXIT
-fi
+work=$(mktemp -d)
+trap 'rm -rf "$empty" "$work"' EXIT
+build=${1:-$work/without-tests}
 hidden=0
 for dir in /usr/lib/$triplet/cmake/GTest /usr/lib/$triplet/cmake/benchmark /usr/lib/$triplet/cmake/Qt6Test \
            /usr/include/gtest /usr/include/gmock /usr/include/benchmark /usr/include/$triplet/qt6/QtTest \
@@ -43,10 +38,13 @@ fi
 echo "with the tests, configuring fails as it should:"
 grep -E 'Could NOT find (Qt6Test|GTest|benchmark)|provided by "(GTest|benchmark)"' "$work/with-tests.log" || true
 
-build=$work/without-tests
-cmake -S "$source_dir" -B "$build" -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr >"$work/configure.log"
-cmake --build "$build" -j "$(nproc)" >"$work/build.log"
-DESTDIR=$work/stage cmake --install "$build" >/dev/null
+if ! { cmake -S "$source_dir" -B "$build" -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr &&
+        cmake --build "$build" -j "$(nproc)" &&
+        DESTDIR=$work/stage cmake --install "$build"; } >"$work/build.log" 2>&1; then
+  cat "$work/build.log"
+  echo "FAIL: without the tests, the program does not configure, build or install"
+  exit 1
+fi
 
 expected=$(cat <<'LIST'
 usr/bin/kelvano
@@ -73,6 +71,6 @@ if [ "$installed" != "$(LC_ALL=C sort <<<"$expected")" ]; then
   diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed") || true
   exit 1
 fi
-built=$(find "$build" -type f -executable -newer "$work/configure.log" -not -path '*/CMakeFiles/*' | sed "s|^$build/||" | LC_ALL=C sort)
+built=$(find "$build" -type f -executable -not -path '*/CMakeFiles/*' | sed "s|^$build/||" | LC_ALL=C sort)
 echo "built programs: $(echo $built)"
 echo "installed $(wc -l <<<"$installed") files: the program, its companion and their resources"
