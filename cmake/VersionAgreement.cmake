@@ -1,6 +1,7 @@
-# The version is set once, in project(VERSION). The help page's footer, the
-# newest release in the metainfo and the newest entry of debian/changelog are
-# written by hand and must name the same one, or the build stops here.
+# The version is set once, in project(VERSION). The README's version line, the
+# help page's footer, the newest release in the metainfo and the newest entry
+# of debian/changelog are written by hand and must name the same one, or the
+# build stops here.
 
 function(kelvano_expect_version what file regex)
   file(READ "${file}" text)
@@ -23,3 +24,4 @@ if(EXISTS "${PROJECT_SOURCE_DIR}/debian/changelog")
   kelvano_expect_version("debian/changelog's newest entry" "${PROJECT_SOURCE_DIR}/debian/changelog"
     "^kelvano \\(([^)]+)\\)")
 endif()
+kelvano_expect_version("the README" "${PROJECT_SOURCE_DIR}/README.md" "\nVersion ([0-9.]+)[.]")
