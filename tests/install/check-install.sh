@@ -50,8 +50,10 @@ for entry in kelvano.desktop kelvano-act.desktop; do
 done
 grep -qx "Exec=$prefix/lib/kelvano/Kelvano_Act.exe" "$root/share/applications/kelvano-act.desktop" ||
   fail "the companion's desktop entry does not start the installed companion"
-appstreamcli validate --no-net --pedantic "$root/share/metainfo/io.github.kelvano.kelvano.metainfo.xml" ||
-  fail "the metainfo does not validate"
+# Even pedantic remarks leave the exit status 0, so any remark fails here.
+metainfo=$root/share/metainfo/io.github.kelvano.kelvano.metainfo.xml
+remarks=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "the metainfo does not validate: $remarks"
+if grep -q '^[EWIP]: ' <<<"$remarks"; then fail "the metainfo draws remarks: $remarks"; fi
 
 DESTDIR=$stage cmake -DKELVANO_BUILD="$build" -P "$source_dir/packaging/uninstall.cmake" >/dev/null
 left=$(find "$stage" -not -type d)
