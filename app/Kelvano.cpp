@@ -1,7 +1,8 @@
 // Kelvano: solves a system of two or three linear equations by Cramer's rule.
 
-#include "Application.h"
-#include "Unit1.h"
+#include "frame/Application.h"
+#include "mainwindow/Unit1.h"
+#include "platform/ProductFolder.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
@@ -9,6 +10,6 @@ int main(int argc, char** argv) {
     // class its StartupWMClass names, whatever name the program was started by.
     application.setApplicationName(QStringLiteral("kelvano"));
     application.setDesktopFileName(QStringLiteral("kelvano"));
-    Form1 = application.CreateForm<TForm1>();
+    Form1 = application.CreateForm<TForm1>(ProductFolder());
     return application.Run();
 }

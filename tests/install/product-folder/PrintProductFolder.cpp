@@ -1,7 +1,7 @@
 // Writes ProductFolder() to standard output, byte for byte.
 #include <cstdio>
 
-#include "ProductFolder.h"
+#include "platform/ProductFolder.h"
 
 int main() {
     const std::string folder = ProductFolder();
