@@ -1,42 +1,62 @@
-# make run    install what is missing, build, start Kelvano
-# make test   install what is missing, build, run every test through ctest
-# make bench  install what is missing, build, run the benchmarks
-# make install  install into the prefix (DESTDIR for a staging folder)
-# make screenshots  pictures of the main window under Xvfb, in screenshots/out/
+# make run        install what is missing, build the program, start Kelvano
+# make test       install what is missing, build, run every test through ctest
+# make bench      install what is missing, build, run the benchmarks
+# make install    build the program alone and install it into PREFIX (DESTDIR for a staging folder)
+# make uninstall  remove what make install put in place
+# make deb        build the Debian package kelvano_<version>_<arch>.deb here, and check it with lintian
+# make screenshots  pictures of the main window under Xvfb, in screenshots/out/ (the solved one also in docs/)
 # make test-sanitize  build in build-sanitize with AddressSanitizer and UBSan, run every test there
-# make fuzz   build the fuzz targets with clang in build-fuzz, run each FUZZ_SECONDS (60)
+# make fuzz       build the fuzz targets with clang in build-fuzz, run each FUZZ_SECONDS (60)
 BUILD ?= build
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-# Debian 12 packages the build, the tests and the benchmarks need.
-PACKAGES := cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev libgmp-dev locales fonts-wine fonts-yanone-kaffeesatz \
-            xvfb xauth appstream desktop-file-utils time clang-14 libclang-rt-14-dev python3
+# The Debian 12 packages each target needs: the program's build and what it
+# needs to run, then what the tests and benchmarks, the screenshots, fuzzing
+# and the package build add (`make deb` then installs the build dependencies
+# debian/control names).
+BUILD_PACKAGES := cmake make g++ pkgconf qt6-base-dev libgmp-dev
+RUN_PACKAGES := $(BUILD_PACKAGES) qt6-qpa-plugins fonts-wine fonts-yanone-kaffeesatz xdg-utils
+TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev locales \
+                 appstream desktop-file-utils man-db python3
+SCREENSHOT_PACKAGES := $(TEST_PACKAGES) xvfb xauth
+FUZZ_PACKAGES := cmake make clang-14 libclang-rt-14-dev
+DEB_PACKAGES := dpkg-dev debhelper fakeroot lintian devscripts
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench screenshots install clean
+# $(call install-missing,packages): installs those of the packages that are
+# not installed yet, and nothing else.
+define install-missing
+@missing=$$(for p in $(1); do \
+    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; \
+  done); \
+if [ -n "$$missing" ]; then \
+  echo "Installing:" $$missing; \
+  $(SUDO) apt-get update -q && \
+  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
+fi
+endef
+
+# $(call configure,ON|OFF): the build folder, with or without the tests and
+# benchmarks. Switching it back and forth keeps what was compiled.
+define configure
+cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DBUILD_TESTING=$(1)
+endef
+
+.PHONY: all build run test test-sanitize fuzz bench screenshots install uninstall deb clean
 
 all: build
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; \
-	  done); \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:" $$missing; \
-	  $(SUDO) apt-get update -q && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
-	fi
-
-configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
-
-build: configure
+build:
+	$(call install-missing,$(TEST_PACKAGES))
+	$(call configure,ON)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run:
+	$(call install-missing,$(RUN_PACKAGES))
+	$(call configure,OFF)
+	cmake --build $(BUILD) -j $(JOBS)
 	$(BUILD)/product/Kelvano
 
 test: build
@@ -45,7 +65,8 @@ test: build
 # Leaks inside system libraries are suppressed by tools/lsan.supp; any UBSan
 # finding stops the test.
 SANITIZE_BUILD ?= build-sanitize
-test-sanitize: deps
+test-sanitize:
+	$(call install-missing,$(TEST_PACKAGES))
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANO_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
@@ -56,23 +77,48 @@ test-sanitize: deps
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz:
+	$(call install-missing,$(FUZZ_PACKAGES))
 	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
+	$(call install-missing,time)
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/run-benchmarks
 	bench/mainwindow/startup.sh $(BUILD)
 
-# make install [DESTDIR=/staging] [PREFIX=/usr/local]
-install: build
+# make install [DESTDIR=/staging] [PREFIX=/usr/local]: the program, its
+# companion and resources alone, no tests.
+install:
+	$(call install-missing,$(BUILD_PACKAGES))
+	$(call configure,OFF)
+	cmake --build $(BUILD) -j $(JOBS)
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD)
 
-screenshots: build
+# Removes every file listed in $(BUILD)/install_manifest.txt (the kelvano link
+# too) and the emptied <prefix>/lib/kelvano.
+uninstall:
+	DESTDIR=$(DESTDIR) cmake -DKELVANO_BUILD=$(BUILD) -P packaging/uninstall.cmake
+
+# The package is built by debian/rules with CMake alone, tests included, and
+# dpkg-buildpackage writes it to the parent folder; it is moved here.
+deb:
+	$(call install-missing,$(DEB_PACKAGES))
+	dpkg-checkbuilddeps || { $(SUDO) apt-get update -q && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get build-dep -y -q --no-install-recommends ./; }
+	dpkg-buildpackage -us -uc -b -j$(JOBS)
+	name=kelvano_$$(dpkg-parsechangelog -S Version)_$$(dpkg --print-architecture) && \
+	mv ../$$name.deb ../$$name.buildinfo ../$$name.changes . && \
+	lintian --info $$name.changes
+
+screenshots:
+	$(call install-missing,$(SCREENSHOT_PACKAGES))
+	$(call configure,ON)
 	cmake --build $(BUILD) --target kelvano_screenshots -j $(JOBS)
 	tools/take-screenshots.sh $(BUILD) screenshots/out
+	cp screenshots/out/solved.png docs/kelvano-solved.png
 
 clean:
 	rm -rf $(BUILD)

@@ -6,6 +6,10 @@
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
+    // Ties the windows to kelvano.desktop: its name on Wayland, and on X11 the window
+    // class its StartupWMClass names, whatever name the program was started by.
+    application.setApplicationName(QStringLiteral("kelvano"));
+    application.setDesktopFileName(QStringLiteral("kelvano"));
     Form1 = application.CreateForm<TForm1>(ProductFolder());
     return application.Run();
 }

@@ -7,6 +7,10 @@
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
+    // Ties the windows to kelvano-act.desktop: its name on Wayland, and on X11 the window
+    // class its StartupWMClass names, whatever name the program was started by.
+    application.setApplicationName(QStringLiteral("kelvano-act"));
+    application.setDesktopFileName(QStringLiteral("kelvano-act"));
     application.CreateForm<TMatrixForm>();
     return application.Run();
 }

@@ -68,8 +68,7 @@ private:
 };
 
 TEST_F(UserDecimalSeparatorTest, FollowsTheUsersNumericLocale) {
-    const std::string failure = MakeLocaleAvailable(kUkrainian, "UTF-8");
-    if (!failure.empty()) GTEST_SKIP() << failure;
+    REQUIRE_LOCALE(kUkrainian);
     ExpectSeparators(kUkrainianSettings);
 }
 

@@ -1,16 +1,33 @@
 #pragma once
-// Support for tests of code that reads the user's locale: a locale made
-// available on this machine, and the locale variables set for one test only.
+// Support for tests of code that reads the user's locale: whether a locale can
+// be loaded, and the locale variables set for one test only.
+
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-// Makes the locale `name` (such as "uk_UA.UTF-8", in code set `charset`)
-// loadable, generating it when it is missing: as root, installs the locales
-// package if need be, adds the locale to /etc/locale.gen and runs locale-gen.
-// Returns an empty string on success, otherwise why it could not be made.
-std::string MakeLocaleAvailable(const std::string& name, const std::string& charset);
+// Why the locale `name` (such as "uk_UA.UTF-8") cannot be loaded, or an empty
+// string when it can. The tests never generate a locale on the machine: the
+// build compiles the ones they use into its own folder, and ctest points
+// LOCPATH there.
+std::string MissingLocale(const std::string& name);
+
+// Whether a missing locale fails the test: when LOCPATH is set the build's own
+// locales should be there, so a missing one is a fault, not a bare machine.
+bool LocaleMustBeThere();
+
+// Ends the test unless the locale `name` loads: as a failure when it must be
+// there, otherwise as a skip that says why.
+#define REQUIRE_LOCALE(name)                                   \
+    do {                                                       \
+        const std::string missingLocale = MissingLocale(name); \
+        if (!missingLocale.empty()) {                          \
+            if (LocaleMustBeThere()) FAIL() << missingLocale;  \
+            GTEST_SKIP() << missingLocale;                     \
+        }                                                      \
+    } while (false)
 
 // Remembers the locale variables (LC_ALL, LC_NUMERIC, LC_CTYPE, LANG) when
 // made and puts them back, set or unset as they were, on Restore().

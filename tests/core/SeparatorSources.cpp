@@ -10,8 +10,7 @@ void SeparatorSourceTest::SetUp() {
         separator_ = source.separator;
         return;
     }
-    const std::string failure = MakeLocaleAvailable(source.locale, source.charset);
-    if (!failure.empty()) GTEST_SKIP() << failure;
+    REQUIRE_LOCALE(source.locale);
     setenv("LC_ALL", source.locale, 1);
     separator_ = rtl::UserDecimalSeparator();
     ASSERT_EQ(separator_, source.separator) << "separator of " << source.locale;

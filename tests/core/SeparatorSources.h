@@ -15,15 +15,14 @@
 struct SeparatorSource {
     const char* label;
     const char* locale;  // nullptr: the separator is handed over directly
-    const char* charset;
     char separator;      // for a locale, the separator it must give
 };
 
 inline constexpr SeparatorSource kSeparatorSources[] = {
-    {"Point", nullptr, nullptr, '.'},
-    {"Comma", nullptr, nullptr, ','},
-    {"CLocale", "C", "ANSI_X3.4-1968", '.'},
-    {"UkrainianLocale", "uk_UA.UTF-8", "UTF-8", ','},
+    {"Point", nullptr, '.'},
+    {"Comma", nullptr, ','},
+    {"CLocale", "C", '.'},
+    {"UkrainianLocale", "uk_UA.UTF-8", ','},
 };
 
 class SeparatorSourceTest : public testing::TestWithParam<SeparatorSource> {
