@@ -12,6 +12,12 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${KELVANO_PACKAGES_HIDDEN:-}" != 1 ]; then
   # Root makes the namespace directly; anyone else as root of a user namespace.
   if [ "$(id -u)" = 0 ]; then unshare_options=(--mount); else unshare_options=(--mount --map-root-user); fi
+  # A sandbox that allows no mount namespace cannot hide the packages: say so
+  # and leave the check to a machine that can.
+  if ! unshare "${unshare_options[@]}" true 2>/dev/null; then
+    echo "skipped: no mount namespace can be made here (unshare ${unshare_options[*]} failed)"
+    exit 0
+  fi
   exec env KELVANO_PACKAGES_HIDDEN=1 unshare "${unshare_options[@]}" "$0" "$@"
 fi
 
