@@ -1,41 +1,21 @@
 #include "TEdit.h"
 
-#include <QFocusEvent>
-#include <QLineEdit>
-#include <limits>
-
+#include "LineEditor.h"
 #include "QtText.h"
 #include "TForm.h"
 #include "Win1251.h"
 
 namespace ui {
-namespace {
-
-// Entering the field from the keyboard selects its whole text; a mouse click
-// places the cursor and selects nothing.
-class EntryField : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override {
-        QLineEdit::focusInEvent(event);
-        if (event->reason() == Qt::MouseFocusReason) deselect();
-    }
-};
-
-}  // namespace
 
 TEdit::TEdit(TForm& owner, const ControlDescription& description)
-    : TControl(description, new EntryField(owner.Client())), edit_(static_cast<QLineEdit*>(Widget())) {
-    edit_->setMaxLength(std::numeric_limits<int>::max());  // no length limit of its own
+    : TControl(description, new LineEditor(owner.Client())), edit_(static_cast<LineEditor*>(Widget())) {
     if (!description.accessibleName.empty())
         edit_->setAccessibleName(ToQString(rtl::Win1251FromUtf8(description.accessibleName)));
 }
 
-std::string TEdit::Text() const { return FromQString(edit_->text()); }
+std::string TEdit::Text() const { return edit_->Text(); }
 
-void TEdit::SetText(const std::string& text) { edit_->setText(ToQString(text)); }
+void TEdit::SetText(const std::string& text) { edit_->SetText(text); }
 
 void TEdit::Scale(int measured, int designed) {
     const int height = Height();

@@ -1,9 +1,10 @@
 #include "WindowInput.h"
 
-#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <stdexcept>
+
+#include "LineEditor.h"
 
 void Click(const ui::TBitBtn* button) { QTest::mouseClick(button->Widget(), Qt::LeftButton); }
 
@@ -23,7 +24,7 @@ void TypeIntoCell(const ui::TStringGrid* grid, int col, int row, const std::stri
     QTableView* view = grid->View();
     const QModelIndex cell = view->model()->index(row, col);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
-    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+    auto* editor = dynamic_cast<ui::LineEditor*>(view->indexWidget(cell));
     if (!editor) throw std::logic_error("clicking the cell opened no editor");
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Delete);
