@@ -72,6 +72,13 @@ QString MenuText(const char* text, QKeySequence::StandardKey key = QKeySequence:
     return shown;
 }
 
+// Text a key types: printable, with no command modifier held.
+bool TypesText(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers command = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & command);
+}
+
 }  // namespace
 
 LineEditor::LineEditor(QWidget* parent, bool framed) : QWidget(parent), framed_(framed) {
@@ -316,13 +323,6 @@ bool LineEditor::HandleStandardKey(QKeyEvent* event) {
     else
         return false;
     return true;
-}
-
-// Text a key types: printable, with no command modifier held.
-static bool TypesText(const QKeyEvent* event) {
-    const Qt::KeyboardModifiers command = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    const QString text = event->text();
-    return !text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & command);
 }
 
 void LineEditor::keyPressEvent(QKeyEvent* event) {
