@@ -1,6 +1,6 @@
-#include "AccessibleText.h"
+#include "components/AccessibleText.h"
 
-#include "QtText.h"
+#include "components/QtText.h"
 
 namespace ui {
 

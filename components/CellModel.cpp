@@ -1,7 +1,7 @@
-#include "CellModel.h"
+#include "components/CellModel.h"
 
-#include "AccessibleText.h"
-#include "QtText.h"
+#include "components/AccessibleText.h"
+#include "components/QtText.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "LineBuffer.h"
+#include "components/LineBuffer.h"
 
 #include <algorithm>
 

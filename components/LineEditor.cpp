@@ -1,4 +1,4 @@
-#include "LineEditor.h"
+#include "components/LineEditor.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,8 +15,8 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "AccessibleText.h"
-#include "QtText.h"
+#include "components/AccessibleText.h"
+#include "components/QtText.h"
 
 namespace ui {
 namespace {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "LineBuffer.h"
+#include "components/LineBuffer.h"
 
 class QMenu;
 

@@ -1,14 +1,13 @@
-#include "TEdit.h"
+#include "components/TEdit.h"
 
-#include "LineEditor.h"
-#include "QtText.h"
-#include "TForm.h"
-#include "Win1251.h"
+#include "components/LineEditor.h"
+#include "components/QtText.h"
+#include "rtl/Win1251.h"
 
 namespace ui {
 
-TEdit::TEdit(TForm& owner, const ControlDescription& description)
-    : TControl(description, new LineEditor(owner.Client())), edit_(static_cast<LineEditor*>(Widget())) {
+TEdit::TEdit(QWidget* parent, const ControlDescription& description)
+    : TControl(description, new LineEditor(parent)), edit_(static_cast<LineEditor*>(Widget())) {
     if (!description.accessibleName.empty())
         edit_->setAccessibleName(ToQString(rtl::Win1251FromUtf8(description.accessibleName)));
 }

@@ -1,13 +1,12 @@
-#include "TStringGrid.h"
+#include "components/TStringGrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-#include "CellModel.h"
-#include "LineEditor.h"
-#include "TForm.h"
+#include "components/CellModel.h"
+#include "components/LineEditor.h"
 
 namespace ui {
 namespace {
@@ -92,8 +91,8 @@ protected:
 
 }  // namespace
 
-TStringGrid::TStringGrid(TForm& owner, const ControlDescription& description)
-    : TControl(description, new GridView(owner.Client())),
+TStringGrid::TStringGrid(QWidget* parent, const ControlDescription& description)
+    : TControl(description, new GridView(parent)),
       view_(static_cast<QTableView*>(Widget())),
       model_(new CellModel(description.colCount, description.rowCount, view_)) {
     view_->setModel(model_);

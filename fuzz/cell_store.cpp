@@ -16,10 +16,10 @@
 #include <string>
 #include <utility>
 
-#include "AccessibleText.h"
-#include "CellModel.h"
 #include "FuzzCheck.h"
-#include "QtText.h"
+#include "components/AccessibleText.h"
+#include "components/CellModel.h"
+#include "components/QtText.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <string>
 
-#include "ErrorBox.h"
 #include "FuzzCheck.h"
 #include "OffscreenApplication.h"
-#include "QtText.h"
+#include "components/QtText.h"
+#include "frame/ErrorBox.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MakeOffscreenApplicationOnce();

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "ExactDecimal.h"
-#include "Exceptions.h"
-#include "FloatText.h"
+#include "core/FloatText.h"
 #include "FuzzCheck.h"
+#include "rtl/Exceptions.h"
 
 namespace {
 

@@ -16,12 +16,18 @@
 #include <vector>
 
 #include "ExactDecimal.h"
-#include "Exceptions.h"
-#include "FloatText.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
-#include "linalg/Linalg.h"
-#include "linalg/Report.h"
+#include "companion/linalg/Determinants.h"
+#include "companion/linalg/ExactNumber.h"
+#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/Inverse.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/RationalText.h"
+#include "companion/linalg/Report.h"
+#include "companion/linalg/RowReduction.h"
+#include "core/FloatText.h"
+#include "rtl/Exceptions.h"
 
 using namespace linalg;
 

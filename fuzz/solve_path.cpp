@@ -22,20 +22,21 @@
 #include <string>
 #include <vector>
 
-#include "DecimalSeparator.h"
 #include "ExactDecimal.h"
-#include "Exceptions.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "OffscreenApplication.h"
-#include "Unit1.h"
-#include "Win1251.h"
+#include "mainwindow/Unit1.h"
+#include "platform/ProductFolder.h"
+#include "rtl/DecimalSeparator.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Win1251.h"
 
 namespace {
 
 TForm1& Form() {
     MakeOffscreenApplicationOnce();
-    static TForm1* form = new TForm1;
+    static TForm1* form = new TForm1(ProductFolder());
     return *form;
 }
 
@@ -60,7 +61,7 @@ std::vector<Place> ReadingOrder(int order) {
 }
 
 void Put(TForm1& form, const Place& place, const std::string& text) {
-    TEdit* const fields[] = {nullptr, form.Edit1, form.Edit2, form.Edit3};
+    ui::TEdit* const fields[] = {nullptr, form.Edit1, form.Edit2, form.Edit3};
     if (place.field) fields[place.field]->SetText(text);
     else form.StringGrid1->SetCells(place.col, place.row, text);
 }
@@ -214,7 +215,7 @@ void CheckIntegerSolve(TForm1& form, int order, const std::vector<int>& values, 
     const std::string& caption = form.Label2->Caption();
     if (delta != 0) {
         FUZZ_CHECK(caption == Verdict(kSolutions), "verdict '" + caption + "' for Delta " + DecimalOf(delta));
-        TEdit* const unknowns[] = {form.Edit4, form.Edit5, form.Edit6};
+        ui::TEdit* const unknowns[] = {form.Edit4, form.Edit5, form.Edit6};
         for (int i = 0; i < order; ++i) {
             FUZZ_CHECK(unknowns[i]->Visible(), "an unknown is hidden");
             mpq_class quotient(auxiliary[i], delta);
@@ -226,7 +227,7 @@ void CheckIntegerSolve(TForm1& form, int order, const std::vector<int>& values, 
     // A singular system: no solutions unless b lies in the span of A's columns.
     FUZZ_CHECK(caption == Verdict(consistent ? kInfinitelyMany : kNoSolutions),
                "verdict '" + caption + "' for a " + (consistent ? "consistent" : "inconsistent") + " singular system");
-    for (TEdit* unknown : {form.Edit4, form.Edit5, form.Edit6})
+    for (ui::TEdit* unknown : {form.Edit4, form.Edit5, form.Edit6})
         FUZZ_CHECK(!unknown->Visible(), "an unknown stays shown beside a singular verdict");
 }
 
@@ -289,7 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (order == 3 ? form.RadioButton2 : form.RadioButton1)->SetChecked(true);
     form.BitBtn1Click(nullptr);
     form.Label2->SetCaption(kSentinel);
-    for (TEdit* result : {form.Edit4, form.Edit5, form.Edit6, form.Edit7}) result->SetText("");
+    for (ui::TEdit* result : {form.Edit4, form.Edit5, form.Edit6, form.Edit7}) result->SetText("");
 
     const std::vector<Place> places = ReadingOrder(order);
     if (integers) {

@@ -22,8 +22,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Application.h"
-#include "Unit1.h"
+#include "frame/Application.h"
+#include "mainwindow/Unit1.h"
+#include "platform/ProductFolder.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     TApplication application(argc, argv);
-    TForm1 form;
+    TForm1 form(ProductFolder());
     form.Window()->show();
     form.Window()->activateWindow();
     if (!QTest::qWaitForWindowActive(form.Window())) std::fprintf(stderr, "the window never became active\n");

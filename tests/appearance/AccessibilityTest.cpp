@@ -6,7 +6,7 @@
 #include <QAccessibleInterface>
 #include <QTableView>
 
-#include "LineEditor.h"
+#include "components/LineEditor.h"
 #include "ShownWindow.h"
 
 namespace {

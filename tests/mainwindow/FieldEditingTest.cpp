@@ -11,7 +11,7 @@
 #include <QTest>
 #include <string>
 
-#include "LineEditor.h"
+#include "components/LineEditor.h"
 #include "MainWindowFixture.h"
 
 namespace {
@@ -32,7 +32,7 @@ protected:
         QTest::mouseClick(form.BitBtn1->Widget(), Qt::LeftButton);  // order 2: the fields show
     }
 
-    QImage Drawn(const TEdit* field) { return field->Widget()->grab().toImage(); }
+    QImage Drawn(const ui::TEdit* field) { return field->Widget()->grab().toImage(); }
 
     QWidget* OpenCellEditor(int col, int row) {
         QTableView* grid = form.StringGrid1->View();
