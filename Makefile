@@ -88,6 +88,7 @@ bench: build
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/run-benchmarks
 	bench/mainwindow/startup.sh $(BUILD)
+	bench/mainwindow/long-text-editing.sh $(BUILD)
 
 # make install [DESTDIR=/staging] [PREFIX=/usr/local]: the program, its
 # companion and resources alone, no tests.

@@ -1,5 +1,6 @@
 #include "components/CellModel.h"
 
+#include "components/AccessibleText.h"
 #include "components/QtText.h"
 
 namespace ui {
@@ -24,9 +25,10 @@ void CellModel::Resize(int colCount, int rowCount) {
     endResetModel();
 }
 
-std::string CellModel::Cell(int col, int row) const {
+const std::string& CellModel::Cell(int col, int row) const {
+    static const std::string kNeverWritten;
     const auto found = cells_.find({col, row});
-    return found == cells_.end() ? std::string() : found->second;
+    return found == cells_.end() ? kNeverWritten : found->second;
 }
 
 void CellModel::SetCell(int col, int row, const std::string& text) {
@@ -48,12 +50,11 @@ QVariant CellModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole)
         return ToQString(std::string_view(Cell(index.column(), index.row())).substr(0, kLongestDrawnText));
     if (role == Qt::EditRole) return ToQString(Cell(index.column(), index.row()));
-    // Screen readers name a cell by its place: "a12" is row 1, column 2.
+    // Screen readers name a cell by its place: "a12" is row 1, column 2,
+    // then its text, or the start and the length of a long one.
     if (role == Qt::AccessibleTextRole)
-        return QStringLiteral("a%1%2 = %3")
-            .arg(index.row() + 1)
-            .arg(index.column() + 1)
-            .arg(ToQString(Cell(index.column(), index.row())));
+        return QStringLiteral("a%1%2 = ").arg(index.row() + 1).arg(index.column() + 1) +
+               AccessibleExcerpt(Cell(index.column(), index.row()));
     return {};
 }
 

@@ -18,7 +18,8 @@ public:
     int RowCount() const { return rowCount_; }
     void Resize(int colCount, int rowCount);
 
-    std::string Cell(int col, int row) const;
+    // The text of a cell; empty for one never written.
+    const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -1,40 +1,20 @@
 #include "components/TEdit.h"
 
-#include <QFocusEvent>
-#include <QLineEdit>
-#include <limits>
-
+#include "components/LineEditor.h"
 #include "components/QtText.h"
 #include "rtl/Win1251.h"
 
 namespace ui {
-namespace {
-
-// Entering the field from the keyboard selects its whole text; a mouse click
-// places the cursor and selects nothing.
-class EntryField : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override {
-        QLineEdit::focusInEvent(event);
-        if (event->reason() == Qt::MouseFocusReason) deselect();
-    }
-};
-
-}  // namespace
 
 TEdit::TEdit(QWidget* parent, const ControlDescription& description)
-    : TControl(description, new EntryField(parent)), edit_(static_cast<QLineEdit*>(Widget())) {
-    edit_->setMaxLength(std::numeric_limits<int>::max());  // no length limit of its own
+    : TControl(description, new LineEditor(parent)), edit_(static_cast<LineEditor*>(Widget())) {
     if (!description.accessibleName.empty())
         edit_->setAccessibleName(ToQString(rtl::Win1251FromUtf8(description.accessibleName)));
 }
 
-std::string TEdit::Text() const { return FromQString(edit_->text()); }
+std::string TEdit::Text() const { return edit_->Text(); }
 
-void TEdit::SetText(const std::string& text) { edit_->setText(ToQString(text)); }
+void TEdit::SetText(const std::string& text) { edit_->SetText(text); }
 
 void TEdit::Scale(int measured, int designed) {
     const int height = Height();

@@ -5,9 +5,10 @@
 
 #include "components/TControl.h"
 
-class QLineEdit;
 
 namespace ui {
+
+class LineEditor;
 
 class TEdit : public TControl {
 public:
@@ -20,7 +21,7 @@ public:
     void Scale(int measured, int designed) override;
 
 private:
-    QLineEdit* edit_;
+    LineEditor* edit_;
 };
 
 }  // namespace ui

@@ -2,12 +2,11 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <limits>
 
 #include "components/CellModel.h"
+#include "components/LineEditor.h"
 
 namespace ui {
 namespace {
@@ -16,29 +15,33 @@ constexpr int kDefaultColWidth = 64;
 constexpr int kGridLineWidth = 1;
 constexpr QRgb kGridLineColor = 0xC0C0C0;  // silver
 
-// Hands the editor's text to the model on every keystroke, not only when the
-// editor closes; Escape in an open editor does nothing.
+// Each cell is edited in a LineEditor, so a cell of megabytes edits as fast
+// as a short one. The editor hands its text to the model on every keystroke,
+// not only when it closes; Escape in an open editor does nothing.
 class LiveEditDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            line->setMaxLength(std::numeric_limits<int>::max());  // a cell has no length limit
-            auto* self = const_cast<LiveEditDelegate*>(this);
-            connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
-        }
+    // The editor opens with the cell's whole text selected, so typing
+    // replaces it.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        auto* editor = new LineEditor(parent, /*framed=*/false);
+        editor->SetText(CellOf(index));
+        editor->SelectAll();
+        auto* self = const_cast<LiveEditDelegate*>(this);
+        editor->OnEdited([self, editor] { emit self->commitData(editor); });
         return editor;
     }
 
     // The model echoes every committed keystroke back; writing the same text
     // into the open editor again would move its cursor and drop its undo.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        if (line && line->text() == index.data(Qt::EditRole).toString()) return;
-        QStyledItemDelegate::setEditorData(editor, index);
+        auto* line = static_cast<LineEditor*>(editor);
+        if (line->Text() != CellOf(index)) line->SetText(CellOf(index));
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        static_cast<CellModel*>(model)->SetCell(index.column(), index.row(), static_cast<LineEditor*>(editor)->Text());
     }
 
 protected:
@@ -46,6 +49,11 @@ protected:
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
             return true;
         return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+private:
+    static const std::string& CellOf(const QModelIndex& index) {
+        return static_cast<const CellModel*>(index.model())->Cell(index.column(), index.row());
     }
 };
 

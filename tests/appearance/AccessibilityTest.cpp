@@ -4,9 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QLineEdit>
 #include <QTableView>
 
+#include "components/LineEditor.h"
 #include "ShownWindow.h"
 
 namespace {
@@ -46,9 +46,9 @@ TEST_F(AccessibilityTest, ControlsAreNamedByCaptionOrRole) {
 
 TEST_F(AccessibilityTest, FieldNamesAreNotDrawn) {
     for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}) {
-        const auto* field = qobject_cast<QLineEdit*>(Control(name));
-        EXPECT_TRUE(field->text().isEmpty()) << name;
-        EXPECT_TRUE(field->placeholderText().isEmpty()) << name;
+        const auto* field = dynamic_cast<ui::LineEditor*>(Control(name));
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_TRUE(field->Text().empty()) << name;
     }
 }
 
@@ -76,6 +76,37 @@ TEST_F(AccessibilityTest, CellsAreNamedByPlaceAndText) {
         ASSERT_NE(face, nullptr) << cell.row << "," << cell.col;
         EXPECT_EQ(face->text(QAccessible::Name), cell.name);
         EXPECT_EQ(grid->model()->index(cell.row, cell.col).data(Qt::DisplayRole).toString(), cell.drawn);
+    }
+}
+
+// A screen reader gets the start of a long text and its length, never the
+// whole megabytes; a short text whole.
+TEST_F(AccessibilityTest, LongTextsAreReadAsTheirStartAndLength) {
+    AcceptOrder(2);
+    auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table, nullptr);
+    const std::string megabyte(1 << 20, '7');
+    const QString start(200, u'7');
+    const struct {
+        std::string text;
+        QString read;
+    } kTexts[] = {
+        {"-1,5", "-1,5"},
+        {std::string(200, '7'), start},
+        {std::string(201, '7'), start + QString::fromUtf8(" \u2026 (201 characters)")},
+        {megabyte, start + QString::fromUtf8(" \u2026 (1048576 characters)")},
+    };
+    for (const auto& text : kTexts) {
+        form.StringGrid1->SetCells(1, 0, text.text);
+        form.Edit1->SetText(text.text);
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 1);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), "a12 = " + text.read) << text.text.size();
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Control("Edit1"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(QAccessible::Value), text.read) << text.text.size();
+        EXPECT_EQ(field->role(), QAccessible::EditableText);
     }
 }
 

@@ -1,0 +1,461 @@
+#include "components/LineEditor.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+#include "components/AccessibleText.h"
+#include "components/QtText.h"
+
+namespace ui {
+namespace {
+
+// The gaps a line edit keeps between its frame and its text.
+constexpr int kHorizontalMargin = 2;
+constexpr int kVerticalMargin = 1;
+constexpr int kCaretWidth = 1;
+// No line is wider than this many characters, whatever its width in pixels;
+// it bounds every walk over the shown characters.
+constexpr size_t kMostShown = 2048;
+// What an input method sees of the text on either side of the caret.
+constexpr size_t kSurroundingContext = 256;
+
+QStyleOptionFrame PanelOption(const QWidget* widget, bool framed) {
+    QStyleOptionFrame panel;
+    panel.initFrom(widget);
+    panel.rect = widget->rect();
+    panel.lineWidth = framed ? widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, widget) : 0;
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    return panel;
+}
+
+// Screen readers see the editor as an editable text named by its owner, its
+// value bounded however long the text is.
+class LineEditorAccessible : public QAccessibleWidget {
+public:
+    explicit LineEditorAccessible(LineEditor* editor) : QAccessibleWidget(editor, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return AccessibleExcerpt(static_cast<LineEditor*>(widget())->Text());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.selectableText = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* LineEditorAccessibleFactory(const QString&, QObject* object) {
+    auto* editor = dynamic_cast<LineEditor*>(object);
+    return editor ? new LineEditorAccessible(editor) : nullptr;
+}
+
+// Texts of the standard context menu, with Qt's own translations.
+QString MenuText(const char* text, QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
+    QString shown = QCoreApplication::translate("QLineEdit", text);
+    if (key != QKeySequence::UnknownKey) shown += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+    return shown;
+}
+
+// Text a key types: printable, with no command modifier held.
+bool TypesText(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers command = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & command);
+}
+
+}  // namespace
+
+LineEditor::LineEditor(QWidget* parent, bool framed) : QWidget(parent), framed_(framed) {
+    static const bool factoryInstalled = (QAccessible::installFactory(LineEditorAccessibleFactory), true);
+    (void)factoryInstalled;
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setBackgroundRole(QPalette::Base);
+    setCursor(Qt::IBeamCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    changeEvent(nullptr);
+}
+
+void LineEditor::SetText(std::string text) {
+    buffer_.SetText(std::move(text));
+    firstShown_ = 0;
+    update();
+}
+
+void LineEditor::SelectAll() {
+    buffer_.SelectAll();
+    Moved();
+}
+
+QSize LineEditor::sizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int height = std::max(metrics.height(), 14) + 2 * kVerticalMargin;
+    const int width = metrics.horizontalAdvance(u'x') * 17 + 2 * kHorizontalMargin;
+    const QStyleOptionFrame panel = PanelOption(this, framed_);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, QSize(width, height), this);
+}
+
+QSize LineEditor::minimumSizeHint() const {
+    const QSize hint = sizeHint();
+    return {hint.height(), hint.height()};
+}
+
+// ---- Geometry of the shown characters ----
+
+QRect LineEditor::LineRect() const {
+    const QStyleOptionFrame panel = PanelOption(this, framed_);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    const int height = fontMetrics().height();
+    const int top = contents.y() + (contents.height() - height + 1) / 2;
+    return {contents.x() + kHorizontalMargin, top, contents.width() - 2 * kHorizontalMargin, height};
+}
+
+int LineEditor::Advance(size_t position) const {
+    return advances_[static_cast<unsigned char>(buffer_.Text()[position])];
+}
+
+int LineEditor::XOf(size_t position) const {
+    int x = LineRect().left();
+    for (size_t at = firstShown_; at < position && at < firstShown_ + kMostShown; ++at) x += Advance(at);
+    return x;
+}
+
+size_t LineEditor::ShownEnd() const {
+    const int width = LineRect().width();
+    const size_t last = std::min(buffer_.Length(), firstShown_ + kMostShown);
+    int x = 0;
+    size_t at = firstShown_;
+    while (at < last && x < width) x += Advance(at++);
+    return at;
+}
+
+size_t LineEditor::PositionAt(int x) const {
+    const size_t end = ShownEnd();
+    int left = LineRect().left();
+    for (size_t at = firstShown_; at < end; ++at) {
+        const int advance = Advance(at);
+        if (x < left + advance / 2) return at;
+        left += advance;
+    }
+    return end;
+}
+
+// Scrolls as little as possible to show the caret, and never leaves room at
+// the right that earlier characters could fill.
+void LineEditor::KeepCaretInView() {
+    const int width = LineRect().width() - kCaretWidth;
+    const size_t caret = buffer_.Caret();
+    if (caret < firstShown_) firstShown_ = caret;
+    int x = 0;
+    size_t at = firstShown_;
+    while (at < caret && x <= width && at - firstShown_ < kMostShown) x += Advance(at++);
+    if (at < caret || x > width) {
+        size_t start = caret;
+        int used = 0;
+        while (start > 0 && caret - start < kMostShown && used + Advance(start - 1) <= width) used += Advance(--start);
+        firstShown_ = start;
+    }
+    int used = 0;
+    const size_t last = std::min(buffer_.Length(), firstShown_ + kMostShown);
+    for (at = firstShown_; at < last && used <= width; ++at) used += Advance(at);
+    if (at < buffer_.Length() || used > width) return;
+    while (firstShown_ > 0 && used + Advance(firstShown_ - 1) <= width) used += Advance(--firstShown_);
+}
+
+// ---- Drawing ----
+
+void LineEditor::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QStyleOptionFrame panel = PanelOption(this, framed_);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect line = LineRect();
+    painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
+    const int baseline = line.top() + fontMetrics().ascent();
+
+    const size_t end = ShownEnd();
+    const size_t selectedFrom = std::clamp(buffer_.SelectionStart(), firstShown_, end);
+    const size_t selectedTo = std::clamp(buffer_.SelectionEnd(), firstShown_, end);
+    const size_t bounds[] = {firstShown_, selectedFrom, selectedTo, end};
+    int x = line.left();
+    for (int piece = 0; piece < 3; ++piece) {
+        const size_t from = bounds[piece];
+        const size_t to = bounds[piece + 1];
+        if (from == to) continue;
+        int width = 0;
+        for (size_t at = from; at < to; ++at) width += Advance(at);
+        const bool selected = piece == 1;
+        if (selected) painter.fillRect(QRect(x, line.top(), width, line.height()), palette().brush(QPalette::Highlight));
+        painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.drawText(x, baseline, ToQString(std::string_view(buffer_.Text()).substr(from, to - from)));
+        x += width;
+    }
+    const size_t caret = buffer_.Caret();
+    if (hasFocus() && caretOn_ && caret >= firstShown_ && caret <= end)
+        painter.fillRect(QRect(XOf(caret), line.top(), kCaretWidth, line.height()), palette().color(QPalette::Text));
+}
+
+void LineEditor::RestartBlinking() {
+    caretOn_ = true;
+    if (blinkTimer_) killTimer(blinkTimer_);
+    blinkTimer_ = 0;
+    const int flashTime = QApplication::cursorFlashTime();
+    if (hasFocus() && flashTime > 0) blinkTimer_ = startTimer(flashTime / 2);
+}
+
+void LineEditor::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != blinkTimer_) return QWidget::timerEvent(event);
+    caretOn_ = !caretOn_;
+    const QRect line = LineRect();
+    update(QRect(XOf(std::max(buffer_.Caret(), firstShown_)), line.top(), kCaretWidth, line.height()));
+}
+
+void LineEditor::changeEvent(QEvent* event) {
+    if (!event || event->type() == QEvent::FontChange) {
+        const QFontMetrics metrics(font());
+        for (int byte = 0; byte < 256; ++byte)
+            advances_[byte] = metrics.horizontalAdvance(ToQString(std::string(1, static_cast<char>(byte))));
+    }
+    if (event) QWidget::changeEvent(event);
+}
+
+void LineEditor::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    KeepCaretInView();
+}
+
+// ---- Editing ----
+
+void LineEditor::Edit(const std::function<void()>& edit) {
+    const size_t revision = buffer_.Revision();
+    edit();
+    Moved();
+    if (edited_ && buffer_.Revision() != revision) edited_();
+}
+
+void LineEditor::Moved() {
+    KeepCaretInView();
+    RestartBlinking();
+    update();
+}
+
+void LineEditor::Copy() const {
+    if (buffer_.HasSelection()) QApplication::clipboard()->setText(ToQString(buffer_.Selected()));
+}
+
+void LineEditor::Cut() {
+    if (!buffer_.HasSelection()) return;
+    Copy();
+    Edit([this] { buffer_.DeleteSelection(); });
+}
+
+void LineEditor::Paste() {
+    const std::string pasted = FromQString(QApplication::clipboard()->text());
+    if (!pasted.empty() || buffer_.HasSelection()) Edit([&] { buffer_.Insert(pasted); });
+}
+
+bool LineEditor::HandleStandardKey(QKeyEvent* event) {
+    using Key = QKeySequence;
+    LineBuffer& b = buffer_;
+    const auto move = [&](size_t to, bool extend) {
+        b.MoveCaret(to, extend);
+        Moved();
+    };
+    // A step left or right from a selection lands on its edge.
+    const size_t left = b.HasSelection() ? b.SelectionStart() : b.Caret() > 0 ? b.Caret() - 1 : 0;
+    const size_t right = b.HasSelection() ? b.SelectionEnd() : b.Caret() + 1;
+    if (event->matches(Key::MoveToPreviousChar)) move(left, false);
+    else if (event->matches(Key::MoveToNextChar)) move(right, false);
+    else if (event->matches(Key::SelectPreviousChar)) move(b.Caret() > 0 ? b.Caret() - 1 : 0, true);
+    else if (event->matches(Key::SelectNextChar)) move(b.Caret() + 1, true);
+    else if (event->matches(Key::MoveToPreviousWord)) move(b.WordStartBefore(b.Caret()), false);
+    else if (event->matches(Key::MoveToNextWord)) move(b.WordStartAfter(b.Caret()), false);
+    else if (event->matches(Key::SelectPreviousWord)) move(b.WordStartBefore(b.Caret()), true);
+    else if (event->matches(Key::SelectNextWord)) move(b.WordStartAfter(b.Caret()), true);
+    else if (event->matches(Key::MoveToStartOfLine) || event->matches(Key::MoveToStartOfBlock) ||
+             event->matches(Key::MoveToStartOfDocument))
+        move(0, false);
+    else if (event->matches(Key::MoveToEndOfLine) || event->matches(Key::MoveToEndOfBlock) ||
+             event->matches(Key::MoveToEndOfDocument))
+        move(b.Length(), false);
+    else if (event->matches(Key::SelectStartOfLine) || event->matches(Key::SelectStartOfBlock) ||
+             event->matches(Key::SelectStartOfDocument))
+        move(0, true);
+    else if (event->matches(Key::SelectEndOfLine) || event->matches(Key::SelectEndOfBlock) ||
+             event->matches(Key::SelectEndOfDocument))
+        move(b.Length(), true);
+    else if (event->matches(Key::SelectAll)) SelectAll();
+    else if (event->matches(Key::Copy)) Copy();
+    else if (event->matches(Key::Cut)) Cut();
+    else if (event->matches(Key::Paste)) Paste();
+    else if (event->matches(Key::Undo)) Edit([&] { b.Undo(); });
+    else if (event->matches(Key::Redo)) Edit([&] { b.Redo(); });
+    else if (event->matches(Key::Delete)) Edit([&] { b.DeleteForward(); });
+    else if (event->matches(Key::DeleteStartOfWord))
+        Edit([&] {
+            if (!b.HasSelection()) b.MoveCaret(b.WordStartBefore(b.Caret()), true);
+            b.DeleteSelection();
+        });
+    else if (event->matches(Key::DeleteEndOfWord))
+        Edit([&] {
+            if (!b.HasSelection()) b.MoveCaret(b.WordStartAfter(b.Caret()), true);
+            b.DeleteSelection();
+        });
+    else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier))
+        Edit([&] { b.DeleteBackward(); });
+    else
+        return false;
+    return true;
+}
+
+void LineEditor::keyPressEvent(QKeyEvent* event) {
+    if (HandleStandardKey(event)) return event->accept();
+    if (TypesText(event)) {
+        const std::string typed = FromQString(event->text());
+        Edit([&] { buffer_.Insert(typed); });
+        return event->accept();
+    }
+    event->ignore();  // Enter, Escape, Tab and the rest belong to the window
+}
+
+bool LineEditor::event(QEvent* event) {
+    // The editor's own keys win over the window's shortcuts while it has the focus.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool ours = TypesText(key) || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
+                          key->key() == Qt::Key_Home || key->key() == Qt::Key_End || key->key() == Qt::Key_Left ||
+                          key->key() == Qt::Key_Right || key->matches(QKeySequence::Copy) ||
+                          key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste) ||
+                          key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                          key->matches(QKeySequence::SelectAll);
+        if (ours) event->accept();
+    }
+    return QWidget::event(event);
+}
+
+void LineEditor::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (!committed.isEmpty()) {
+        const std::string typed = FromQString(committed);
+        Edit([&] { buffer_.Insert(typed); });
+    }
+    event->accept();
+}
+
+QVariant LineEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const size_t caret = buffer_.Caret();
+    const size_t from = caret > kSurroundingContext ? caret - kSurroundingContext : 0;
+    switch (query) {
+        case Qt::ImEnabled:
+            return true;
+        case Qt::ImCursorRectangle: {
+            const QRect line = LineRect();
+            return QRect(XOf(std::max(caret, firstShown_)), line.top(), kCaretWidth, line.height());
+        }
+        case Qt::ImFont:
+            return font();
+        case Qt::ImSurroundingText:
+            return ToQString(std::string_view(buffer_.Text()).substr(from, 2 * kSurroundingContext));
+        case Qt::ImCursorPosition:
+            return static_cast<int>(caret - from);
+        case Qt::ImAnchorPosition:
+            return static_cast<int>(std::clamp(buffer_.Anchor(), from, from + 2 * kSurroundingContext) - from);
+        case Qt::ImCurrentSelection:
+            return ToQString(buffer_.Selected().substr(0, 2 * kSurroundingContext));
+        default:
+            return QWidget::inputMethodQuery(query);
+    }
+}
+
+// ---- Mouse and focus ----
+
+void LineEditor::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    buffer_.MoveCaret(PositionAt(event->position().toPoint().x()), event->modifiers() & Qt::ShiftModifier);
+    Moved();
+}
+
+void LineEditor::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    const int x = event->position().toPoint().x();
+    const QRect line = LineRect();
+    // Dragging past an edge scrolls one character at a time.
+    size_t to = PositionAt(x);
+    if (x < line.left() && firstShown_ > 0) to = firstShown_ - 1;
+    else if (x > line.right()) to = ShownEnd() + 1;
+    buffer_.MoveCaret(to, true);
+    Moved();
+}
+
+void LineEditor::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    buffer_.SelectWordAt(PositionAt(event->position().toPoint().x()));
+    Moved();
+}
+
+void LineEditor::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    const bool byKeyboard =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (byKeyboard && !buffer_.HasSelection()) buffer_.SelectAll();
+    else if (reason == Qt::MouseFocusReason) buffer_.MoveCaret(buffer_.Caret(), false);
+    Moved();
+    QWidget::focusInEvent(event);
+}
+
+void LineEditor::focusOutEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) buffer_.MoveCaret(buffer_.Caret(), false);
+    if (blinkTimer_) killTimer(blinkTimer_);
+    blinkTimer_ = 0;
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+// ---- The standard context menu ----
+
+QMenu* LineEditor::StandardMenu() {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool selection = buffer_.HasSelection();
+    const auto add = [&](const char* text, QKeySequence::StandardKey key, bool enabled, auto run) {
+        QAction* action = menu->addAction(MenuText(text, key));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, run);
+    };
+    add("&Undo", QKeySequence::Undo, buffer_.CanUndo(), [this] { Edit([this] { buffer_.Undo(); }); });
+    add("&Redo", QKeySequence::Redo, buffer_.CanRedo(), [this] { Edit([this] { buffer_.Redo(); }); });
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, selection, [this] { Cut(); });
+    add("&Copy", QKeySequence::Copy, selection, [this] { Copy(); });
+    add("&Paste", QKeySequence::Paste, !QApplication::clipboard()->text().isEmpty(), [this] { Paste(); });
+    add("Delete", QKeySequence::UnknownKey, selection, [this] { Edit([this] { buffer_.DeleteSelection(); }); });
+    menu->addSeparator();
+    add("Select All", QKeySequence::SelectAll, buffer_.Length() > 0 && buffer_.Selected().size() < buffer_.Length(),
+        [this] { SelectAll(); });
+    return menu;
+}
+
+void LineEditor::contextMenuEvent(QContextMenuEvent* event) {
+    StandardMenu()->popup(event->globalPos());
+    event->accept();
+}
+
+}  // namespace ui

@@ -1,0 +1,81 @@
+#pragma once
+// A single-line text editor for texts of any length. The whole text lives in
+// a LineBuffer; drawing, hit-testing and scrolling only ever look at the few
+// hundred characters that fit on screen around the caret, so a repaint, a
+// keystroke or a caret blink costs the same for ten characters as for ten
+// megabytes. It behaves as a line edit does: caret and selection by mouse and
+// keys, clipboard, undo, the standard context menu; entering it from the
+// keyboard selects its whole text, a mouse click selects nothing.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "components/LineBuffer.h"
+
+class QMenu;
+
+namespace ui {
+
+class LineEditor : public QWidget {
+public:
+    explicit LineEditor(QWidget* parent, bool framed = true);
+
+    const std::string& Text() const { return buffer_.Text(); }
+    // Replaces the text; it shows from its first character, the caret there.
+    void SetText(std::string text);
+    void SelectAll();
+    const LineBuffer& Buffer() const { return buffer_; }
+
+    // Runs after every change the user makes (not after SetText).
+    void OnEdited(std::function<void()> edited) { edited_ = std::move(edited); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Runs one of the buffer's edits, then tells the owner and shows it.
+    void Edit(const std::function<void()>& edit);
+    void Moved();  // after the caret or the selection moved
+    bool HandleStandardKey(QKeyEvent* event);
+    void Copy() const;
+    void Cut();
+    void Paste();
+    QMenu* StandardMenu();
+
+    // Geometry of the text line: where characters are drawn.
+    QRect LineRect() const;
+    int Advance(size_t position) const;  // the width of the character there
+    int XOf(size_t position) const;      // a shown position's left edge
+    size_t PositionAt(int x) const;      // the shown position nearest to x
+    size_t ShownEnd() const;             // one past the last character that fits
+    void KeepCaretInView();
+    void RestartBlinking();
+
+    LineBuffer buffer_;
+    bool framed_;
+    size_t firstShown_ = 0;  // the character at the line's left edge
+    bool caretOn_ = true;
+    int blinkTimer_ = 0;
+    std::array<int, 256> advances_{};  // pixel width of each Windows-1251 character in the font
+    std::function<void()> edited_;
+};
+
+}  // namespace ui

@@ -1,0 +1,117 @@
+// How a field and a cell editor take the focus, what they show of a text
+// longer than they are wide, and their context menu.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+#include <string>
+
+#include "components/LineEditor.h"
+#include "MainWindowFixture.h"
+
+namespace {
+
+std::string Digits(size_t length) {
+    std::string text;
+    while (text.size() < length) text += "1234567890";
+    text.resize(length);
+    return text;
+}
+
+class FieldEditingTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        form.Window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+        QTest::mouseClick(form.BitBtn1->Widget(), Qt::LeftButton);  // order 2: the fields show
+    }
+
+    QImage Drawn(const ui::TEdit* field) { return field->Widget()->grab().toImage(); }
+
+    QWidget* OpenCellEditor(int col, int row) {
+        QTableView* grid = form.StringGrid1->View();
+        const QModelIndex cell = grid->model()->index(row, col);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(cell).center());
+        return grid->indexWidget(cell);
+    }
+};
+
+// Entering a field from the keyboard selects its text, so typing replaces
+// it; a click places the caret and selects nothing, so typing inserts.
+TEST_F(FieldEditingTest, KeyboardEntrySelectsAllAndAClickSelectsNothing) {
+    const struct {
+        const char* how;
+        bool byKeyboard;
+        std::string after;
+    } kEntries[] = {
+        {"Tab", true, "9"},
+        {"click at the left edge", false, "9" + Digits(20)},
+    };
+    for (const auto& entry : kEntries) {
+        form.Edit2->SetText(Digits(20));
+        QWidget* field = form.Edit2->Widget();
+        form.Edit1->Widget()->setFocus(Qt::OtherFocusReason);
+        if (entry.byKeyboard) QTest::keyClick(form.Edit1->Widget(), Qt::Key_Tab);
+        else QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(3, field->height() / 2));
+        ASSERT_TRUE(field->hasFocus()) << entry.how;
+        QTest::keyClicks(field, "9");
+        EXPECT_EQ(form.Edit2->Text(), entry.after) << entry.how;
+    }
+}
+
+// A text the program sets shows from its first character, however long:
+// the field draws a megabyte exactly as it draws the megabyte's start.
+TEST_F(FieldEditingTest, SetTextShowsTheStartOfALongText) {
+    form.Edit1->SetText(Digits(60));
+    const QImage start = Drawn(form.Edit1);
+    form.Edit1->SetText(Digits(1 << 20));
+    EXPECT_EQ(Drawn(form.Edit1), start);
+    form.Edit1->SetText("");
+    EXPECT_NE(Drawn(form.Edit1), start) << "the digits draw nothing";
+}
+
+// End in an open cell editor scrolls to the end of the text: a megabyte
+// shows the same as its last sixty characters.
+TEST_F(FieldEditingTest, CellEditorScrollsToTheEndOfALongText) {
+    const std::string megabyte = Digits(1 << 20);
+    const std::string texts[] = {megabyte.substr(megabyte.size() - 60), megabyte};
+    QImage drawn[2];
+    for (int i = 0; i < 2; ++i) {
+        form.StringGrid1->SetCells(i, i, texts[i]);  // a cell each: the editors have the same size
+        QWidget* editor = OpenCellEditor(i, i);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_End);
+        drawn[i] = editor->grab().toImage();
+        QTest::keyClick(editor, Qt::Key_Return);  // closes the editor
+    }
+    EXPECT_EQ(drawn[1], drawn[0]);
+}
+
+// The context menu offers Qt's standard editing actions, enabled as the text
+// and the selection allow.
+TEST_F(FieldEditingTest, ContextMenuHasTheStandardActions) {
+    form.Edit1->SetText("12,5");
+    QWidget* field = form.Edit1->Widget();
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(3, field->height() / 2));
+    QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);  // "1" selected
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList shown;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) shown << action->text().section(u'\t', 0, 0) + (action->isEnabled() ? "+" : "-");
+    menu->close();
+    const auto tr = [](const char* text) { return QCoreApplication::translate("QLineEdit", text); };
+    EXPECT_EQ(shown, (QStringList{tr("&Undo") + "-", tr("&Redo") + "-", tr("Cu&t") + "+", tr("&Copy") + "+",
+                                  tr("&Paste") + (QApplication::clipboard()->text().isEmpty() ? "-" : "+"),
+                                  tr("Delete") + "+", tr("Select All") + "+"}));
+}
+
+}  // namespace
