@@ -22,6 +22,9 @@ public:
     ~TApplication() override;
 
     const std::string& Title() const { return title_; }
+    // A window that speaks for the program (the companion's) puts its own
+    // caption on the error box.
+    void SetTitle(std::string title) { title_ = std::move(title); }
 
     // Creates a window; the first one created becomes the main window.
     template <class Form>

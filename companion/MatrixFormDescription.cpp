@@ -56,11 +56,16 @@ std::vector<StoredControl> StoredControls() {
          {.name = "RanksButton", .bounds = {520, 96, 145, 25}, .tabOrder = 11, .caption = "Ранги"}},
         {&TMatrixForm::GaussButton,
          {.name = "GaussButton", .bounds = {520, 120, 145, 25}, .tabOrder = 12, .caption = "Метод Гаусса"}},
+        {&TMatrixForm::HelpButton,
+         {.name = "HelpButton", .bounds = {16, 160, 145, 25}, .tabOrder = 13, .caption = "Допомога",
+          .buttonKind = ButtonKind::Help}},
+        {&TMatrixForm::CopyButton,
+         {.name = "CopyButton", .bounds = {368, 160, 145, 25}, .tabOrder = 14, .caption = "Копіювати звіт"}},
         {&TMatrixForm::CloseButton,
-         {.name = "CloseButton", .bounds = {520, 160, 145, 25}, .tabOrder = 13, .caption = "Закрити",
+         {.name = "CloseButton", .bounds = {520, 160, 145, 25}, .tabOrder = 15, .caption = "Закрити",
           .buttonKind = ButtonKind::No}},
         {&TMatrixForm::ResultMemo,
-         {.name = "ResultMemo", .bounds = {8, 192, 657, 320}, .tabOrder = 14, .accessibleName = "Результат"}},
+         {.name = "ResultMemo", .bounds = {8, 192, 657, 320}, .tabOrder = 16, .accessibleName = "Результат"}},
     };
 }
 
@@ -71,6 +76,8 @@ constexpr ui::ClickBinding<TMatrixForm> kClickHandlers[] = {
     {&TMatrixForm::InverseButton, &TMatrixForm::InverseClick},
     {&TMatrixForm::RanksButton, &TMatrixForm::RanksClick},
     {&TMatrixForm::GaussButton, &TMatrixForm::GaussClick},
+    {&TMatrixForm::HelpButton, &TMatrixForm::HelpClick},
+    {&TMatrixForm::CopyButton, &TMatrixForm::CopyClick},
     {&TMatrixForm::CloseButton, &TMatrixForm::CloseClick},
 };
 

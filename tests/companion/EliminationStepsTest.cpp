@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "RationalLiteral.h"
-#include "Win1251.h"
 #include "linalg/GaussJordan.h"
 #include "linalg/LinearSystem.h"
 #include "linalg/Report.h"
@@ -39,7 +38,7 @@ TEST(EliminationSteps, RecordEachRowOperationWithTheMatrixAfterIt) {
 
 TEST(EliminationSteps, ReadAsText) {
     const auto elimination = linalg::SolveByGaussJordan(SwapScaleClearSystem());
-    EXPECT_EQ(rtl::Utf8FromWin1251(linalg::StepsText(elimination)),
+    EXPECT_EQ(linalg::StepsText(elimination).Text(),
               "Розширена матриця (A | b):\n"
               "0  1  |  1\n"
               "2  3  |  8\n"
@@ -61,7 +60,7 @@ TEST(EliminationSteps, ReadAsText) {
 TEST(EliminationSteps, NoneForAMatrixAlreadyReduced) {
     const auto elimination = linalg::SolveByGaussJordan(LinearSystem(Matrix::Identity(3), {1, 2, 3}));
     EXPECT_TRUE(elimination.steps.empty());
-    EXPECT_EQ(rtl::Utf8FromWin1251(linalg::StepsText(elimination)),
+    EXPECT_EQ(linalg::StepsText(elimination).Text(),
               "Розширена матриця (A | b):\n"
               "1  0  0  |  1\n"
               "0  1  0  |  2\n"
@@ -82,7 +81,7 @@ TEST(EliminationSteps, ReplayToTheReducedForm) {
         Matrix replayed = elimination.augmented;
         for (const auto& step : elimination.steps) {
             linalg::ApplyRowOperation(step.operation, replayed);
-            EXPECT_EQ(replayed, step.after) << linalg::StepsText(elimination);
+            EXPECT_EQ(replayed, step.after) << linalg::StepsText(elimination).Text();
         }
         EXPECT_EQ(replayed, elimination.reduced);
 

@@ -5,7 +5,6 @@
 
 #include "Application.h"
 #include "DecimalSeparator.h"
-#include "Win1251.h"
 
 void MatrixWindowTest::SetUp() {
     separatorBefore_ = rtl::DecimalSeparator();
@@ -22,4 +21,4 @@ void MatrixWindowTest::ExpectErrorBox(const std::string& text) {
     errorBoxes_.Expect(text);
 }
 
-std::string MatrixWindowTest::Output() const { return rtl::Utf8FromWin1251(form.ResultMemo->Text()); }
+std::string MatrixWindowTest::Output() const { return form.ResultMemo->PlainText(); }
