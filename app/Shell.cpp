@@ -38,7 +38,11 @@ void SetLauncher(Launcher launcher) { CurrentLauncher() = std::move(launcher); }
 void OpenDocument(const std::string& path) { CurrentLauncher().openDocument(rtl::Utf8FromWin1251(path)); }
 
 void OpenDocumentSection(const std::string& path, const std::string& section) {
-    CurrentLauncher().openDocumentSection(rtl::Utf8FromWin1251(path), rtl::Utf8FromWin1251(section));
+    const Launcher& launcher = CurrentLauncher();
+    if (launcher.openDocumentSection)
+        launcher.openDocumentSection(rtl::Utf8FromWin1251(path), rtl::Utf8FromWin1251(section));
+    else
+        launcher.openDocument(rtl::Utf8FromWin1251(path));
 }
 
 void StartProgram(const std::string& path) { CurrentLauncher().startProgram(rtl::Utf8FromWin1251(path)); }

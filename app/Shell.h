@@ -21,7 +21,8 @@ void StartProgram(const std::string& path);
 struct Launcher {
     std::function<bool(const std::string& utf8Path)> openDocument;
     std::function<bool(const std::string& utf8Path)> startProgram;
-    std::function<bool(const std::string& utf8Path, const std::string& utf8Section)> openDocumentSection;
+    // When left empty, a section opens as the whole document does.
+    std::function<bool(const std::string& utf8Path, const std::string& utf8Section)> openDocumentSection = {};
 };
 Launcher DesktopLauncher();
 void SetLauncher(Launcher launcher);

@@ -51,7 +51,7 @@ for scene in gauss cramer-start cramer-end; do
 done
 
 if command -v chromium >/dev/null 2>&1; then
-    "$repo_dir/tools/help-screenshot.sh" "$out_dir/companion-help.png" 1000,900 companion
+    "$repo_dir/tools/help-screenshot.sh" "$out_dir/companion-help.png" 1000,1400 companion
 else
     echo "no chromium: the help section is not pictured (tools/help-screenshot.sh installs it)" >&2
 fi

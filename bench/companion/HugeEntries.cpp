@@ -6,9 +6,12 @@
 // usage: companion_huge_entries KIND OPERATION
 //   KIND       padded  "000…0007.5000…000": leading and trailing zeros around a small value
 //              tiny    "0.000…0001": a value of about 10^-1000000
-//              dense   a million digits of a pseudo-random integer
+//              dense   "0." and a million pseudo-random digits: a fraction whose
+//                      numerator and denominator have a million digits each
 //   OPERATION  the button to click: none, determinants, transpose, inverse, ranks,
 //              gauss ("companion_huge_entries list list" lists them)
+// Exits with 3 when the operation ended in the error box (which is not
+// shown, so that nothing waits for a click), with its text on stderr.
 
 #include <QTest>
 #include <QWidget>
@@ -19,6 +22,7 @@
 #include <string>
 
 #include "Application.h"
+#include "ErrorBox.h"
 #include "MatrixForm.h"
 
 namespace {
@@ -33,9 +37,9 @@ std::string Entry(const std::string& kind, int index) {
         return std::string(kEntrySize / 2, '0') + small + "." + "5" + std::string(kEntrySize / 2, '0');
     if (kind == "tiny") return "0." + std::string(kEntrySize, '0') + small;
     std::mt19937 random(static_cast<unsigned>(index + 1));
-    std::string digits = small;
+    std::string digits = "0." + small;
     while (digits.size() < kEntrySize) digits += static_cast<char>('0' + random() % 10);
-    return digits;
+    return digits + "7";
 }
 
 // The operations by name; "none" clicks nothing.
@@ -64,9 +68,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     TApplication application(argc, argv);
+    bool errorBoxShown = false;
+    app::SetErrorBoxPresenter([&](const std::string&, const std::string& text) {
+        errorBoxShown = true;
+        std::cerr << "error box: " << text.substr(0, 120) << "\n";
+    });
     TMatrixForm* form = application.CreateForm<TMatrixForm>();
     form->Show();
-    QTest::qWaitForWindowExposed(form->Window());
+    if (!QTest::qWaitForWindowExposed(form->Window())) return 1;
     form->Order3Radio->SetChecked(true);
     form->AcceptClick(nullptr);
     ui::TEdit* const fields[] = {form->RightHandSide1, form->RightHandSide2, form->RightHandSide3};
@@ -83,5 +92,5 @@ int main(int argc, char** argv) {
     }
     if (button->second) QTest::mouseClick((form->*(button->second))->Widget(), Qt::LeftButton);
     form->Window()->repaint();
-    return 0;
+    return errorBoxShown ? 3 : 0;
 }

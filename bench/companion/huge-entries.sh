@@ -2,7 +2,8 @@
 # The companion with twelve entries of about a megabyte each: processor time
 # and peak memory of each operation as a whole process (start-up included;
 # the "none" row is start-up with the entries typed in and no operation).
-# Runs longer than LIMIT seconds are stopped and shown as such.
+# Runs longer than LIMIT seconds are stopped and shown as such; an operation
+# that ended in the error box is marked.
 #
 #   bench/companion/huge-entries.sh [BUILD_DIR] [LIMIT] [KINDS...]   (defaults: build 120 padded tiny dense)
 set -uo pipefail
@@ -22,10 +23,15 @@ operations=$("$driver" list list 2>/dev/null)
 printf "%-8s %-14s %12s %14s\n" entries operation "cpu s" "peak MiB"
 for kind in "${kinds[@]}"; do
   for operation in $operations; do
-    if timeout "$limit" /usr/bin/time -f "%U %S %M" -o "$out" "$driver" "$kind" "$operation" >/dev/null 2>&1; then
-      awk -v k="$kind" -v o="$operation" '{ printf "%-8s %-14s %12.2f %14.1f\n", k, o, $1 + $2, $3 / 1024 }' "$out"
-    else
-      printf "%-8s %-14s %12s %14s\n" "$kind" "$operation" ">$limit (stopped)" "-"
-    fi
+    timeout "$limit" /usr/bin/time -f "%U %S %M" -o "$out" "$driver" "$kind" "$operation" >/dev/null 2>&1
+    status=$?
+    case $status in
+      0) note="" ;;
+      3) note="error box" ;;
+      124) printf "%-8s %-14s %12s %14s\n" "$kind" "$operation" ">$limit" "(stopped)"; continue ;;
+      *) note="exit $status" ;;
+    esac
+    awk -v k="$kind" -v o="$operation" -v n="$note" \
+      'END { printf "%-8s %-14s %12.2f %14.1f  %s\n", k, o, $1 + $2, $3 / 1024, n }' "$out"
   done
 done

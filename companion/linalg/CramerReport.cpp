@@ -77,7 +77,9 @@ Rational WriteDeterminant(Document& report, const std::string& name, const Matri
             value *= matrix(row, column);
         }
         factorsTerms.push_back({product.sign, factors});
-        valueTerms.push_back({product.sign, Operand(value, style)});
+        // A leading whole number needs no parentheses: "-4 + (-4) + 3".
+        const bool leadingInteger = valueTerms.empty() && value.get_den() == 1;
+        valueTerms.push_back({product.sign, leadingInteger ? FractionText(value, style) : Operand(value, style)});
         sum += product.sign * value;
     }
     const std::string indent = Padding(labelWidth - 2);
@@ -170,7 +172,7 @@ Document CramerText(const LinearSystem& system, const NumberStyle& style) {
     const int order = system.Order();
     Document report;
     report.Caption(order == 2 ? "Головний визначник (добуток головної діагоналі мінус добуток побічної):"
-                              : "Головний визначник (правило Саррюса: три добутки зі знаком «+», три зі знаком «-»):");
+                              : "Головний визначник (правило Саррюса: три добутки з «+», три з «-»):");
     const Rational determinant = WriteDeterminant(report, "Δ", system.A(), style);
 
     std::vector<Rational> auxiliary;

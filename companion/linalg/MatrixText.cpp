@@ -49,7 +49,17 @@ std::string RowName(int row) { return "R" + std::to_string(row + 1); }
 }  // namespace
 
 std::string MatrixText(const Matrix& matrix, const NumberStyle& style) {
-    return GridText(matrix, [&](const Rational& value) { return NumberText(value, style); }, kNoBar);
+    const std::vector<std::string> rows =
+        GridRows(matrix, [&](const Rational& value) { return NumberText(value, style); }, kNoBar);
+    std::string text;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const bool first = i == 0, last = i + 1 == rows.size();
+        if (rows.size() == 1)
+            text += "(" + rows[i] + ")\n";
+        else
+            text += (first ? "⎛" : last ? "⎝" : "⎜") + rows[i] + (first ? "⎞" : last ? "⎠" : "⎟") + "\n";
+    }
+    return text;
 }
 
 std::string AugmentedMatrixText(const Matrix& augmented, const NumberStyle& style) {

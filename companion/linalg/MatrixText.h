@@ -12,8 +12,11 @@
 
 namespace linalg {
 
-// One line per row, "\n" after each; columns right-aligned and two spaces
-// apart; every entry as NumberText, "1/3 (≈0.333333333333333)".
+// One line per row between the pieces of tall parentheses, "\n" after each;
+// columns right-aligned and two spaces apart; every entry as NumberText,
+// "1/3 (≈0.333333333333333)":
+//   ⎛1  3⎞
+//   ⎝2  4⎠
 std::string MatrixText(const Matrix& matrix, const NumberStyle& style);
 
 // (A | b) as the elimination shows it: fractions only, and "|" before the

@@ -16,13 +16,6 @@ mpz_class PowerOfTen(unsigned long exponent) {
     return power;
 }
 
-// The exact number of decimal digits of a positive integer (GMP's count may
-// be one too many).
-size_t DigitCount(const mpz_class& magnitude) {
-    const size_t estimate = mpz_sizeinbase(magnitude.get_mpz_t(), 10);
-    return estimate > 1 && magnitude < PowerOfTen(estimate - 1) ? estimate - 1 : estimate;
-}
-
 // "цифра", "цифри", "цифр" as Ukrainian counts them.
 std::string DigitsWord(size_t count) {
     if (count % 10 == 1 && count % 100 != 11) return "цифра";
@@ -69,16 +62,21 @@ SignificantDigits Round(const Rational& value) {
 
 std::string IntegerText(const mpz_class& value, const NumberStyle& style) {
     const mpz_class magnitude = abs(value);
-    const std::string sign = sgn(value) < 0 ? "-" : "";
-    if (style.longestInteger == 0 || mpz_sizeinbase(magnitude.get_mpz_t(), 10) <= style.longestInteger)
-        return value.get_str();
-    const size_t digits = DigitCount(magnitude);
+    // GMP's digit count is exact or one too many.
+    const size_t estimate = mpz_sizeinbase(magnitude.get_mpz_t(), 10);
+    if (style.longestInteger == 0 || estimate <= style.longestInteger) return value.get_str();
+    // One division by a power of ten gives the first digits and settles the count.
+    mpz_class head = magnitude / PowerOfTen(estimate - kAbbreviatedEnd - 1);
+    size_t digits = estimate;
+    if (head < PowerOfTen(kAbbreviatedEnd))
+        --digits;
+    else
+        head /= 10;
     if (digits <= style.longestInteger) return value.get_str();
-    const mpz_class head = magnitude / PowerOfTen(digits - kAbbreviatedEnd);
-    const mpz_class tail = magnitude % PowerOfTen(kAbbreviatedEnd);
-    std::string tailText = tail.get_str();
-    tailText.insert(0, kAbbreviatedEnd - tailText.size(), '0');
-    return sign + head.get_str() + "…" + tailText + " [" + std::to_string(digits) + " " + DigitsWord(digits) + "]";
+    std::string tail = mpz_class(magnitude % PowerOfTen(kAbbreviatedEnd)).get_str();
+    tail.insert(0, kAbbreviatedEnd - tail.size(), '0');
+    return (sgn(value) < 0 ? "-" : "") + head.get_str() + "…" + tail + " [" + std::to_string(digits) + " " +
+           DigitsWord(digits) + "]";
 }
 
 std::string FractionText(const Rational& value) { return FractionText(value, NumberStyle::Whole('.')); }

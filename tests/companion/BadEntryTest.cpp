@@ -89,8 +89,8 @@ TEST_F(MatrixWindowTest, TransposeAndInverseLeaveTheRightHandSidesUnread) {
     Click(form.TransposeButton);
     EXPECT_EQ(Output(),
               "Транспонована матриця:\n"
-              "1  3\n"
-              "2  4\n");
+              "⎛1  3⎞\n"
+              "⎝2  4⎠\n");
     Click(form.InverseButton);
     EXPECT_NE(Output().find("Обернена матриця:"), std::string::npos);
 }

@@ -29,21 +29,65 @@ struct OperationCase {
 };
 
 const OperationCase kOperations[] = {
-    {"determinants of order 3", kRegular3, '.', &TMatrixForm::DeterminantsButton,
-     "Визначник D = -1\n"
-     "Допоміжні визначники:\n"
-     "Dx = -2\n"
-     "Dy = -3\n"
-     "Dz = 1\n"},
+    {"Cramer's rule of order 3", kRegular3, '.', &TMatrixForm::DeterminantsButton,
+     "Головний визначник (правило Саррюса: три добутки з «+», три з «-»):\n"
+     "     │ 2   1  -1│\n"
+     "Δ  = │-3  -1   2│\n"
+     "     │-2   1   2│\n"
+     "   = 2·(-1)·2 + 1·2·(-2) + (-1)·(-3)·1 - (-1)·(-1)·(-2) - 2·2·1 - 1·(-3)·2\n"
+     "   = -4 + (-4) + 3 - (-2) - 4 - (-6)\n"
+     "   = -1\n"
+     "\n"
+     "Визначник Δx: стовпець 1 замінено стовпцем вільних членів b\n"
+     "     │  8   1  -1│\n"
+     "Δx = │-11  -1   2│\n"
+     "     │ -3   1   2│\n"
+     "   = 8·(-1)·2 + 1·2·(-3) + (-1)·(-11)·1 - (-1)·(-1)·(-3) - 8·2·1 - 1·(-11)·2\n"
+     "   = -16 + (-6) + 11 - (-3) - 16 - (-22)\n"
+     "   = -2\n"
+     "\n"
+     "Визначник Δy: стовпець 2 замінено стовпцем вільних членів b\n"
+     "     │ 2    8  -1│\n"
+     "Δy = │-3  -11   2│\n"
+     "     │-2   -3   2│\n"
+     "   = 2·(-11)·2 + 8·2·(-2) + (-1)·(-3)·(-3) - (-1)·(-11)·(-2) - 2·2·(-3) - 8·(-3)·2\n"
+     "   = -44 + (-32) + (-9) - (-22) - (-12) - (-48)\n"
+     "   = -3\n"
+     "\n"
+     "Визначник Δz: стовпець 3 замінено стовпцем вільних членів b\n"
+     "     │ 2   1    8│\n"
+     "Δz = │-3  -1  -11│\n"
+     "     │-2   1   -3│\n"
+     "   = 2·(-1)·(-3) + 1·(-11)·(-2) + 8·(-3)·1 - 8·(-1)·(-2) - 2·(-11)·1 - 1·(-3)·(-3)\n"
+     "   = 6 + 22 + (-24) - 16 - (-22) - 9\n"
+     "   = 1\n"
+     "\n"
+     "Δ ≠ 0, тож розв'язок єдиний і дається формулами Крамера:\n"
+     "     Δx     -2\n"
+     "x = ──── = ──── = 2\n"
+     "      Δ     -1\n"
+     "\n"
+     "     Δy     -3\n"
+     "y = ──── = ──── = 3\n"
+     "      Δ     -1\n"
+     "\n"
+     "     Δz      1\n"
+     "z = ──── = ──── = -1\n"
+     "      Δ     -1\n"
+     "\n"
+     "Єдиний розв'язок:\n"
+     "x = 2\n"
+     "y = 3\n"
+     "z = -1\n"},
     {"transpose of order 3", kRegular3, '.', &TMatrixForm::TransposeButton,
      "Транспонована матриця:\n"
-     " 2  -3  -2\n"
-     " 1  -1   1\n"
-     "-1   2   2\n"},
+     "⎛ 2  -3  -2⎞\n"
+     "⎜ 1  -1   1⎟\n"
+     "⎝-1   2   2⎠\n"},
     {"inverse with fractions, decimal comma", kRegular2, ',', &TMatrixForm::InverseButton,
      "Обернена матриця:\n"
-     "       -2            1\n"
-     "3/2 (1,5)  -1/2 (-0,5)\n"},
+     "⎛       -2            1⎞\n"
+     "⎝3/2 (1,5)  -1/2 (-0,5)⎠\n"},
     {"inverse of a singular matrix", kOneFreeUnknown, '.', &TMatrixForm::InverseButton,
      "Матриця вироджена: оберненої не існує\n"},
     {"ranks of an inconsistent system", kInconsistent3, '.', &TMatrixForm::RanksButton,
@@ -150,11 +194,15 @@ TEST_F(MatrixWindowTest, OperationsReadTheAcceptedOrderOnly) {
     EnterByTyping(form, {{{"1", "2", "junk"}, {"3", "4", "junk"}, {"junk", "junk", "junk"}}, {"1", "0", "junk"}});
     AcceptOrderByClicks(form, 2);
     Click(form.DeterminantsButton);
-    EXPECT_EQ(Output(),
-              "Визначник D = -2\n"
-              "Допоміжні визначники:\n"
-              "Dx = 4\n"
-              "Dy = -3\n");
+    const std::string cramer = Output();
+    EXPECT_NE(cramer.find("Δ  = │1  2│\n"
+                          "     │3  4│\n"),
+              std::string::npos)
+        << cramer;
+    EXPECT_TRUE(cramer.ends_with("Єдиний розв'язок:\n"
+                                 "x = -2\n"
+                                 "y = 3/2 (1.5)\n"))
+        << cramer;
 
     // A checked but not accepted order changes nothing.
     Choose(form.Order3Radio);

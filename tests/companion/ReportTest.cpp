@@ -96,12 +96,12 @@ TEST(Report, DeterminantsTransposeInverseAndRanks) {
               "Dy = -3\n");
     EXPECT_EQ(linalg::TransposeText(system.A(), '.').Text(),
               "Транспонована матриця:\n"
-              "1  3\n"
-              "2  4\n");
+              "⎛1  3⎞\n"
+              "⎝2  4⎠\n");
     EXPECT_EQ(linalg::InverseText(system.A(), ',').Text(),
               "Обернена матриця:\n"
-              "       -2            1\n"
-              "3/2 (1,5)  -1/2 (-0,5)\n");
+              "⎛       -2            1⎞\n"
+              "⎝3/2 (1,5)  -1/2 (-0,5)⎠\n");
     EXPECT_EQ(linalg::RanksText(system).Text(),
               "Ранг A = 2\n"
               "Ранг (A | b) = 2\n");

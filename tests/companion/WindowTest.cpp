@@ -135,7 +135,7 @@ TEST_F(MatrixWindowTest, EnterInACellKeepsTheReport) {
     EnterByTyping(form, kFirst);
     Click(form.RanksButton);
     const std::string report = Output();
-    TypeIntoCell(form.CoefficientGrid, 1, 1, "5");
+    TypeIntoCell(form.CoefficientGrid, 0, 0, "5");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(Output(), report);
 }
@@ -150,8 +150,8 @@ TEST_F(MatrixWindowTest, CtrlCCopiesTheSelectedReportText) {
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(copied.toStdString() + "\n", Output());
-    EXPECT_TRUE(copied.endsWith(QStringLiteral("Єдиний розв'язок:\nx = 1\ny = -1/2 (-0.5)"))) << copied.toStdString();
+    EXPECT_EQ(copied.toStdString(), Output());
+    EXPECT_TRUE(copied.endsWith(QStringLiteral("Єдиний розв'язок:\nx = 1\ny = -1/2 (-0.5)\n"))) << copied.toStdString();
 
     // A part of it: the selection only.
     QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
