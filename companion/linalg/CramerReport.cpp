@@ -1,7 +1,9 @@
 // Cramer's rule worked as on a textbook page: every determinant written out,
 // expanded into its products and summed, then the unknowns as quotients.
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "linalg/Determinants.h"
@@ -140,9 +142,11 @@ void WriteQuotient(Document& report, int unknown, const Rational& numerator, con
         .Fraction({FractionText(numerator, style), FractionText(determinant, style)});
     const Rational value = numerator / determinant;
     // The reduced quotient, unless the fraction above is already it.
+    const bool alreadyReduced = numerator.get_den() == 1 && determinant.get_den() == 1 &&
+                                value.get_num() == numerator.get_num() && value.get_den() == determinant.get_num();
     if (value.get_den() == 1)
         formula.Text(" = " + FractionText(value, style));
-    else if (value.get_num() != numerator.get_num() || value.get_den() != determinant.get_num())
+    else if (!alreadyReduced)
         formula.Text(" = ").Fraction({IntegerText(value.get_num(), style), IntegerText(value.get_den(), style)});
     const std::string decimal = DecimalText(value, style.decimalSeparator);
     if (decimal.rfind("≈", 0) == 0)

@@ -267,6 +267,19 @@ TEST(CramerReport, ReadsLikeATextbookPage) {
               std::string::npos)
         << text;
     EXPECT_TRUE(text.ends_with("x = 2/3 (≈0,666666666666667)\ny = 2/3 (≈0,666666666666667)\n")) << text;
+
+    // Determinants that are fractions: their quotient, then its reduced form.
+    const LinearSystem fifths = LinearSystem::FromTexts({{"1/5", "0"}, {"0", "3/5"}}, {"2/5", "2/5"}, '.');
+    const std::string fractions = linalg::CramerText(fifths, '.').Text();
+    EXPECT_NE(fractions.find("     Δx     6/25\n"
+                             "x = ──── = ────── = 2\n"
+                             "      Δ     3/25\n"
+                             "\n"
+                             "     Δy     2/25     2\n"
+                             "y = ──── = ────── = ─── ≈ 0.666666666666667\n"
+                             "      Δ     3/25     3\n"),
+              std::string::npos)
+        << fractions;
 }
 
 }  // namespace
