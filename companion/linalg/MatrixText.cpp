@@ -37,20 +37,8 @@ std::vector<std::string> GridRows(const Matrix& matrix, const std::function<std:
     return rows;
 }
 
-std::string GridText(const Matrix& matrix, const std::function<std::string(const Rational&)>& cellText,
-                     int barBeforeColumn) {
-    std::string text;
-    for (const std::string& row : GridRows(matrix, cellText, barBeforeColumn)) text += row + "\n";
-    return text;
-}
-
-std::string RowName(int row) { return "R" + std::to_string(row + 1); }
-
-}  // namespace
-
-std::string MatrixText(const Matrix& matrix, const NumberStyle& style) {
-    const std::vector<std::string> rows =
-        GridRows(matrix, [&](const Rational& value) { return NumberText(value, style); }, kNoBar);
+// The rows between the pieces of tall parentheses, one line each.
+std::string BracketedText(const std::vector<std::string>& rows) {
     std::string text;
     for (size_t i = 0; i < rows.size(); ++i) {
         const bool first = i == 0, last = i + 1 == rows.size();
@@ -62,9 +50,17 @@ std::string MatrixText(const Matrix& matrix, const NumberStyle& style) {
     return text;
 }
 
+std::string RowName(int row) { return "R" + std::to_string(row + 1); }
+
+}  // namespace
+
+std::string MatrixText(const Matrix& matrix, const NumberStyle& style) {
+    return BracketedText(GridRows(matrix, [&](const Rational& value) { return NumberText(value, style); }, kNoBar));
+}
+
 std::string AugmentedMatrixText(const Matrix& augmented, const NumberStyle& style) {
-    return GridText(augmented, [&](const Rational& value) { return FractionText(value, style); },
-                    augmented.Columns() - 1);
+    return BracketedText(GridRows(augmented, [&](const Rational& value) { return FractionText(value, style); },
+                                  augmented.Columns() - 1));
 }
 
 std::vector<std::string> DeterminantRows(const Matrix& matrix, const NumberStyle& style) {

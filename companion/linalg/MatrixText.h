@@ -20,9 +20,9 @@ namespace linalg {
 std::string MatrixText(const Matrix& matrix, const NumberStyle& style);
 
 // (A | b) as the elimination shows it: fractions only, and "|" before the
-// last column:
-//   1     2  |   3
-//   0  -1/2  |  -1
+// last column, between tall parentheses as above:
+//   ⎛1     2  |   3⎞
+//   ⎝0  -1/2  |  -1⎠
 std::string AugmentedMatrixText(const Matrix& augmented, const NumberStyle& style = NumberStyle('.'));
 
 // A determinant's rows between bars, entries as fractions, columns

@@ -40,20 +40,20 @@ TEST(EliminationSteps, ReadAsText) {
     const auto elimination = linalg::SolveByGaussJordan(SwapScaleClearSystem());
     EXPECT_EQ(linalg::StepsText(elimination).Text(),
               "Розширена матриця (A | b):\n"
-              "0  1  |  1\n"
-              "2  3  |  8\n"
+              "⎛0  1  |  1⎞\n"
+              "⎝2  3  |  8⎠\n"
               "\n"
               "Крок 1: R1 <-> R2\n"
-              "2  3  |  8\n"
-              "0  1  |  1\n"
+              "⎛2  3  |  8⎞\n"
+              "⎝0  1  |  1⎠\n"
               "\n"
               "Крок 2: R1 <- 1/2·R1\n"
-              "1  3/2  |  4\n"
-              "0    1  |  1\n"
+              "⎛1  3/2  |  4⎞\n"
+              "⎝0    1  |  1⎠\n"
               "\n"
               "Крок 3: R1 <- R1 - 3/2·R2\n"
-              "1  0  |  5/2\n"
-              "0  1  |    1\n");
+              "⎛1  0  |  5/2⎞\n"
+              "⎝0  1  |    1⎠\n");
 }
 
 // Already reduced: no step at all, only the starting matrix.
@@ -62,9 +62,9 @@ TEST(EliminationSteps, NoneForAMatrixAlreadyReduced) {
     EXPECT_TRUE(elimination.steps.empty());
     EXPECT_EQ(linalg::StepsText(elimination).Text(),
               "Розширена матриця (A | b):\n"
-              "1  0  0  |  1\n"
-              "0  1  0  |  2\n"
-              "0  0  1  |  3\n");
+              "⎛1  0  0  |  1⎞\n"
+              "⎜0  1  0  |  2⎟\n"
+              "⎝0  0  1  |  3⎠\n");
 }
 
 // Each recorded matrix is the one before it with the recorded operation

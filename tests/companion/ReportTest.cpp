@@ -123,8 +123,8 @@ TEST(Report, IsUtf8WithItsCaptionsMarked) {
     EXPECT_NE(steps.Text().find("\xD0\x9A\xD1\x80\xD0\xBE\xD0\xBA 1: R1 <- 1/2\xC2\xB7R1\n"), std::string::npos)
         << steps.Text();
     const std::vector<linalg::DocumentLine> expected = {
-        {"Розширена матриця (A | b):", true}, {"2  0  |  1", false}, {"0  1  |  1", false}, {"", false},
-        {"Крок 1: R1 <- 1/2·R1", true},       {"1  0  |  1/2", false}, {"0  1  |    1", false},
+        {"Розширена матриця (A | b):", true}, {"⎛2  0  |  1⎞", false}, {"⎝0  1  |  1⎠", false}, {"", false},
+        {"Крок 1: R1 <- 1/2·R1", true},       {"⎛1  0  |  1/2⎞", false}, {"⎝0  1  |    1⎠", false},
     };
     EXPECT_EQ(steps.Content(), expected);
 }
@@ -142,12 +142,12 @@ TEST(Report, AsHtml) {
 TEST(Report, GaussJordanShowsTheStepsThenTheAnswer) {
     EXPECT_EQ(linalg::GaussJordanText(LinearSystem(Matrix{{1, 1}, {2, 2}}, {1, 2}), '.').Text(),
               "Розширена матриця (A | b):\n"
-              "1  1  |  1\n"
-              "2  2  |  2\n"
+              "⎛1  1  |  1⎞\n"
+              "⎝2  2  |  2⎠\n"
               "\n"
               "Крок 1: R2 <- R2 - 2·R1\n"
-              "1  1  |  1\n"
-              "0  0  |  0\n"
+              "⎛1  1  |  1⎞\n"
+              "⎝0  0  |  0⎠\n"
               "\n"
               "Загальний розв'язок (вільні невідомі: y):\n"
               "x = 1 - t\n"
