@@ -1,12 +1,12 @@
-#include "CompanionDesktop.h"
+#include "companion/CompanionDesktop.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "QtText.h"
-#include "Shell.h"
+#include "components/QtText.h"
+#include "platform/Shell.h"
 
 void OpenHelpSection(const std::string& section) {
     const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/Page/index.htm");

@@ -1,9 +1,9 @@
-#include "MatrixForm.h"
+#include "companion/MatrixForm.h"
 
-#include "Application.h"
-#include "CompanionDesktop.h"
-#include "DecimalSeparator.h"
-#include "linalg/Report.h"
+#include "companion/CompanionDesktop.h"
+#include "companion/linalg/Report.h"
+#include "frame/Application.h"
+#include "rtl/DecimalSeparator.h"
 
 namespace {
 

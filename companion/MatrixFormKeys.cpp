@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QShortcut>
 
-#include "Dispatch.h"
-#include "MatrixForm.h"
+#include "companion/MatrixForm.h"
+#include "components/Dispatch.h"
 
 namespace {
 

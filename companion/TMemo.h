@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "TControl.h"
+#include "components/TControl.h"
 
 class QPlainTextEdit;
 
@@ -18,7 +18,7 @@ namespace ui {
 
 class TMemo : public TControl {
 public:
-    TMemo(TForm& owner, const ControlDescription& description);
+    TMemo(QWidget* parent, const ControlDescription& description);
 
     void SetReport(const linalg::Document& report);
     // What the area shows as UTF-8 plain text, each line ending in "\n".

@@ -1,4 +1,4 @@
-#include "ClassicLook.h"
+#include "components/ClassicLook.h"
 
 #include <QApplication>
 #include <QFont>

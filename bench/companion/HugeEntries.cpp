@@ -21,9 +21,9 @@
 #include <random>
 #include <string>
 
-#include "Application.h"
-#include "ErrorBox.h"
-#include "MatrixForm.h"
+#include "companion/MatrixForm.h"
+#include "frame/Application.h"
+#include "frame/ErrorBox.h"
 
 namespace {
 

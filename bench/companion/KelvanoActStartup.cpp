@@ -1,9 +1,9 @@
 // The companion's own start-up, exactly as its main runs it, ending at the
 // first paint of its window.
 
-#include "Application.h"
-#include "MatrixForm.h"
-#include "QuitOnFirstPaint.h"
+#include "bench/mainwindow/QuitOnFirstPaint.h"
+#include "companion/MatrixForm.h"
+#include "frame/Application.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);

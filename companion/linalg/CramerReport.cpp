@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "linalg/Determinants.h"
-#include "linalg/MatrixText.h"
-#include "linalg/Report.h"
+#include "companion/linalg/Determinants.h"
+#include "companion/linalg/MatrixText.h"
+#include "companion/linalg/Report.h"
 
 namespace linalg {
 

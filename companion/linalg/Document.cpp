@@ -1,4 +1,4 @@
-#include "linalg/Document.h"
+#include "companion/linalg/Document.h"
 
 namespace linalg {
 

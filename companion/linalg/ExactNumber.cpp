@@ -1,23 +1,21 @@
-#include "linalg/ExactNumber.h"
+#include "companion/linalg/ExactNumber.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
-#include "FloatText.h"
-#include "Win1251.h"
+#include "core/DecimalScanner.h"
+#include "core/FloatText.h"
+#include "rtl/Win1251.h"
 
 namespace linalg {
 
 namespace {
 
-// TextToFloat reads exponent digits only while the exponent is below this.
-constexpr long kExponentReadLimit = 500;
 // Longer entries are quoted by their ends only.
 constexpr size_t kLongestQuotedEntry = 40;
 constexpr size_t kQuotedHead = 24;
 constexpr size_t kQuotedTail = 8;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 mpz_class PowerOfTen(unsigned long exponent) {
     mpz_class power;
@@ -36,70 +34,35 @@ std::string FaultMessage(EntryFault fault, std::string_view text) {
     return quoted;
 }
 
-// The text with the zeros that do not change its value taken out of its
-// mantissa: leading zeros of the integer part (one stays), trailing zeros of
-// the fraction. Everything else is kept as it stands, so the text matches the
-// grammar exactly when the original does, and the main window's reading of it
-// no longer meets digits that only scale its accumulated mantissa beyond the
-// extended range ("7.5" followed by a million zeros).
-std::string WithoutIdleZeros(std::string_view text, char decimalSeparator) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::string normal(text.substr(0, i));
+// One decimal of an entry, or NotANumber for the whole entry.
+Rational ExactDecimalPart(std::string_view part, std::string_view entry, char decimalSeparator) {
+    const std::optional<DecimalParts> parts = ScanDecimal(part, decimalSeparator);
+    if (!parts) throw EntryError(EntryFault::NotANumber, entry);
 
-    const size_t integerStart = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    size_t firstKept = integerStart;
-    while (firstKept + 1 < i && text[firstKept] == '0') ++firstKept;
-    normal.append(text.substr(firstKept, i - firstKept));
+    // Leading zeros of the integer part and trailing zeros of the fraction
+    // do not change the value.
+    std::string_view integer = parts->integerDigits, fraction = parts->fractionDigits;
+    integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
+    fraction.remove_suffix(fraction.size() - (fraction.find_last_not_of('0') + 1));
 
-    if (i < text.size() && text[i] == decimalSeparator) {
-        normal += text[i++];
-        const size_t fractionStart = i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
-        size_t fractionEnd = i;
-        while (fractionEnd > fractionStart && text[fractionEnd - 1] == '0') --fractionEnd;
-        normal.append(text.substr(fractionStart, fractionEnd - fractionStart));
-    }
-    normal.append(text.substr(i));
-    return normal;
-}
-
-// A text in the main window's decimal grammar, known to match it: its exact
-// value, digit by digit.
-Rational ExactFromDecimal(std::string_view text, char decimalSeparator) {
-    size_t i = 0;
-    while (text[i] == ' ') ++i;
-    bool negative = false;
-    if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
-
-    std::string digits;
-    long fractionDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) digits += text[i++];
-    if (i < text.size() && text[i] == decimalSeparator) {
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            digits += text[i++];
-            ++fractionDigits;
-        }
-    }
-    long exponent = 0;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool exponentNegative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            exponentNegative = text[i++] == '-';
-        while (i < text.size() && IsDigit(text[i]) && exponent < kExponentReadLimit)
-            exponent = exponent * 10 + (text[i++] - '0');
-        if (exponentNegative) exponent = -exponent;
+    // The main window's range, judged on the same value written without them:
+    // its reading accumulates every mantissa digit, so "7.5" followed by a
+    // million zeros would otherwise leave the extended range.
+    const std::string canonical = std::string(parts->negative ? "-" : "") + std::string(integer) + decimalSeparator +
+                                  std::string(fraction) + "E" + std::to_string(parts->exponent);
+    try {
+        TextToFloat(canonical, decimalSeparator);
+    } catch (const EConvertError&) {
+        throw EntryError(EntryFault::NotANumber, entry);
     }
 
+    std::string digits(integer);
+    digits += fraction;
     // Zeros of the fraction before its first digit are scale only.
     digits.erase(0, digits.find_first_not_of('0'));
     if (digits.empty()) return 0;
     const mpz_class mantissa(digits, 10);
-    const long scale = exponent - fractionDigits;
+    const long scale = parts->exponent - static_cast<long>(fraction.size());
     Rational value;
     if (scale >= 0) {
         value = mantissa * PowerOfTen(static_cast<unsigned long>(scale));
@@ -107,19 +70,7 @@ Rational ExactFromDecimal(std::string_view text, char decimalSeparator) {
         value = Rational(mantissa, PowerOfTen(static_cast<unsigned long>(-scale)));
         value.canonicalize();
     }
-    return negative ? Rational(-value) : value;
-}
-
-// One decimal of an entry, or NotANumber for the whole entry. The main
-// window's own check decides what is a number.
-Rational ExactDecimalPart(std::string_view part, std::string_view entry, char decimalSeparator) {
-    const std::string normal = WithoutIdleZeros(part, decimalSeparator);
-    try {
-        TextToFloat(normal, decimalSeparator);
-    } catch (const EConvertError&) {
-        throw EntryError(EntryFault::NotANumber, entry);
-    }
-    return ExactFromDecimal(normal, decimalSeparator);
+    return parts->negative ? Rational(-value) : value;
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "Exceptions.h"
-#include "linalg/Rational.h"
+#include "companion/linalg/Rational.h"
+#include "rtl/Exceptions.h"
 
 namespace linalg {
 
@@ -33,7 +33,7 @@ private:
 std::string QuotedEntry(std::string_view text);
 
 // The exact value of a typed entry. Two forms:
-//   a decimal in the main window's grammar
+//   a decimal in the main window's grammar (core/DecimalScanner.h)
 //     spaces* [+|-] digits* [separator digits*] [(E|e) [+|-] digits*] spaces*
 //   checked by TextToFloat once the zeros that do not change its value are
 //   out (so "1E5000", "1E4999" and "1,5" with '.' are rejected as there, and

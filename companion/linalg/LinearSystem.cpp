@@ -1,9 +1,9 @@
-#include "linalg/LinearSystem.h"
+#include "companion/linalg/LinearSystem.h"
 
 #include <stdexcept>
 
-#include "Win1251.h"
-#include "linalg/ExactNumber.h"
+#include "companion/linalg/ExactNumber.h"
+#include "rtl/Win1251.h"
 
 namespace linalg {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "linalg/Matrix.h"
-#include "linalg/RationalText.h"
-#include "linalg/RowReduction.h"
+#include "companion/linalg/Matrix.h"
+#include "companion/linalg/RationalText.h"
+#include "companion/linalg/RowReduction.h"
 
 namespace linalg {
 

@@ -1,4 +1,4 @@
-#include "linalg/RationalText.h"
+#include "companion/linalg/RationalText.h"
 
 namespace linalg {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "linalg/Rational.h"
+#include "companion/linalg/Rational.h"
 
 namespace linalg {
 

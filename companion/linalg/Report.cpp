@@ -1,9 +1,9 @@
-#include "linalg/Report.h"
+#include "companion/linalg/Report.h"
 
-#include "linalg/Determinants.h"
-#include "linalg/Inverse.h"
-#include "linalg/MatrixText.h"
-#include "linalg/RowReduction.h"
+#include "companion/linalg/Determinants.h"
+#include "companion/linalg/Inverse.h"
+#include "companion/linalg/MatrixText.h"
+#include "companion/linalg/RowReduction.h"
 
 namespace linalg {
 

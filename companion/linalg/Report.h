@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "linalg/Document.h"
-#include "linalg/GaussJordan.h"
-#include "linalg/LinearSystem.h"
-#include "linalg/Matrix.h"
-#include "linalg/RationalText.h"
+#include "companion/linalg/Document.h"
+#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/Matrix.h"
+#include "companion/linalg/RationalText.h"
 
 namespace linalg {
 

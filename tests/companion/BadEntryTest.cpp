@@ -4,17 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "Application.h"
+#include "MatrixEntry.h"
 #include "MatrixWindowFixture.h"
-#include "Win1251.h"
-#include "WindowInput.h"
+#include "frame/Application.h"
+#include "rtl/Win1251.h"
 
 namespace {
 
 // x + 2y = 1, 3x + 4y = 0.
-const SystemTexts kGood = {{{"1", "2"}, {"3", "4"}}, {"1", "0"}};
+const SystemTexts kGood = {{"1", "0"}, {{"1", "2"}, {"3", "4"}}};
 // 2x = 2, 2y = 2: every command's report differs from any of kGood's.
-const SystemTexts kPutRight = {{{"2", "0"}, {"0", "2"}}, {"2", "2"}};
+const SystemTexts kPutRight = {{"2", "2"}, {{"2", "0"}, {"0", "2"}}};
 
 const std::string kHow = " Число записують цілим (12), десятковим дробом (-0.5, 1.5E-3) або звичайним дробом (1/3).";
 
@@ -26,19 +26,19 @@ struct BadEntryCase {
 };
 
 const BadEntryCase kBadEntries[] = {
-    {"comma with the '.' separator", {{{"1", "2"}, {"3", "4,5"}}, {"1", "0"}}, &TMatrixForm::DeterminantsButton,
+    {"comma with the '.' separator", {{"1", "0"}, {{"1", "2"}, {"3", "4,5"}}}, &TMatrixForm::DeterminantsButton,
      "Клітинка a22 матриці A: «4,5» не є числом." + kHow},
-    {"letters in b", {{{"1", "2"}, {"3", "4"}}, {"1", "abc"}}, &TMatrixForm::GaussButton,
+    {"letters in b", {{"1", "abc"}, {{"1", "2"}, {"3", "4"}}}, &TMatrixForm::GaussButton,
      "Поле b2: «abc» не є числом." + kHow},
-    {"empty b", {{{"1", "2"}, {"3", "4"}}, {"", "0"}}, &TMatrixForm::RanksButton, "Поле b1: «» не є числом." + kHow},
-    {"exponent out of range", {{{"1E5000", "2"}, {"3", "4"}}, {"1", "0"}}, &TMatrixForm::InverseButton,
+    {"empty b", {{"", "0"}, {{"1", "2"}, {"3", "4"}}}, &TMatrixForm::RanksButton, "Поле b1: «» не є числом." + kHow},
+    {"exponent out of range", {{"1", "0"}, {{"1E5000", "2"}, {"3", "4"}}}, &TMatrixForm::InverseButton,
      "Клітинка a11 матриці A: «1E5000» не є числом." + kHow},
-    {"space inside a number", {{{"1", "2"}, {"3 4", "4"}}, {"1", "0"}}, &TMatrixForm::TransposeButton,
+    {"space inside a number", {{"1", "0"}, {{"1", "2"}, {"3 4", "4"}}}, &TMatrixForm::TransposeButton,
      "Клітинка a21 матриці A: «3 4» не є числом." + kHow},
-    {"zero denominator", {{{"1", "2/0"}, {"3", "4"}}, {"1", "0"}}, &TMatrixForm::GaussButton,
+    {"zero denominator", {{"1", "0"}, {{"1", "2/0"}, {"3", "4"}}}, &TMatrixForm::GaussButton,
      "Клітинка a12 матриці A: у дробі «2/0» знаменник дорівнює нулю." + kHow},
     // The coefficients are read before the right-hand sides.
-    {"the first bad entry counts", {{{"1", "2"}, {"3", "x"}}, {"y", "0"}}, &TMatrixForm::GaussButton,
+    {"the first bad entry counts", {{"y", "0"}, {{"1", "2"}, {"3", "x"}}}, &TMatrixForm::GaussButton,
      "Клітинка a22 матриці A: «x» не є числом." + kHow},
 };
 
@@ -85,7 +85,7 @@ TEST_F(MatrixWindowTest, ErrorBoxesCarryTheWindowsCaption) {
 
 // Transpose and inverse need A alone: a right-hand side still empty is no error.
 TEST_F(MatrixWindowTest, TransposeAndInverseLeaveTheRightHandSidesUnread) {
-    EnterByTyping(form, {{{"1", "2"}, {"3", "4"}}, {}});
+    EnterByTyping(form, {{}, {{"1", "2"}, {"3", "4"}}});
     Click(form.TransposeButton);
     EXPECT_EQ(Output(),
               "Транспонована матриця:\n"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "RationalLiteral.h"
-#include "linalg/LinearSystem.h"
-#include "linalg/Report.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/Report.h"
 
 using linalg::LinearSystem;
 using linalg::Rational;

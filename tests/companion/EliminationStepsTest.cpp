@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "RationalLiteral.h"
-#include "linalg/GaussJordan.h"
-#include "linalg/LinearSystem.h"
-#include "linalg/Report.h"
-#include "linalg/RowReduction.h"
+#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/Report.h"
+#include "companion/linalg/RowReduction.h"
 
 using linalg::LinearSystem;
 using linalg::Matrix;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "RationalLiteral.h"
-#include "Win1251.h"
-#include "linalg/ExactNumber.h"
+#include "companion/linalg/ExactNumber.h"
+#include "rtl/Win1251.h"
 
 using linalg::EntryError;
 using linalg::EntryFault;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "RationalLiteral.h"
-#include "linalg/RationalText.h"
+#include "companion/linalg/RationalText.h"
 
 using linalg::NumberStyle;
 using linalg::Rational;

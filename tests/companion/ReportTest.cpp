@@ -3,10 +3,10 @@
 #include <string>
 
 #include "RationalLiteral.h"
-#include "linalg/GaussJordan.h"
-#include "linalg/LinearSystem.h"
-#include "linalg/MatrixText.h"
-#include "linalg/Report.h"
+#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/MatrixText.h"
+#include "companion/linalg/Report.h"
 
 using linalg::LinearSystem;
 using linalg::Matrix;

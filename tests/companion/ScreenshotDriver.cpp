@@ -16,9 +16,9 @@
 #include <iostream>
 #include <map>
 
-#include "Application.h"
-#include "MatrixForm.h"
-#include "WindowInput.h"
+#include "MatrixEntry.h"
+#include "companion/MatrixForm.h"
+#include "frame/Application.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ struct Scene {
     bool scrollToEnd;
 };
 
-const SystemTexts kDependent = {{{"1", "1", "1"}, {"2", "2", "2"}, {"1", "-1", "0"}}, {"1", "2", "0"}};
-const SystemTexts kFractionalAnswers = {{{"2", "-1", "3"}, {"1", "4", "-2"}, {"3", "1", "1"}}, {"1", "2", "3"}};
+const SystemTexts kDependent = {{"1", "2", "0"}, {{"1", "1", "1"}, {"2", "2", "2"}, {"1", "-1", "0"}}};
+const SystemTexts kFractionalAnswers = {{"1", "2", "3"}, {{"2", "-1", "3"}, {"1", "4", "-2"}, {"3", "1", "1"}}};
 
 const std::map<std::string, Scene> kScenes = {
     {"gauss", {kDependent, &TMatrixForm::GaussButton, true}},

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "Exceptions.h"
 #include "RationalLiteral.h"
-#include "Win1251.h"
-#include "linalg/Determinants.h"
-#include "linalg/GaussJordan.h"
-#include "linalg/LinearSystem.h"
-#include "linalg/RowReduction.h"
+#include "companion/linalg/Determinants.h"
+#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/RowReduction.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Win1251.h"
 
 using linalg::LinearSystem;
 using linalg::Rational;

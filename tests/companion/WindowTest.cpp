@@ -13,10 +13,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include "MatrixEntry.h"
 #include "MatrixWindowFixture.h"
-#include "Shell.h"
-#include "Win1251.h"
-#include "WindowInput.h"
+#include "rtl/Win1251.h"
 
 namespace {
 
@@ -67,8 +66,8 @@ TEST_F(MatrixWindowTest, CloseButtonClosesTheWindow) {
 }
 
 // x + 2y = 1, 3x + 4y = 0 and, typed over it, 2x = 2, 2y = 2.
-const SystemTexts kFirst = {{{"1", "2"}, {"3", "4"}}, {"1", "0"}};
-const SystemTexts kSecond = {{{"2", "0"}, {"0", "2"}}, {"2", "2"}};
+const SystemTexts kFirst = {{"1", "0"}, {{"1", "2"}, {"3", "4"}}};
+const SystemTexts kSecond = {{"2", "2"}, {{"2", "0"}, {"0", "2"}}};
 
 struct EnterCase {
     const char* name;
@@ -142,7 +141,7 @@ TEST_F(MatrixWindowTest, EnterInACellKeepsTheReport) {
 
 // Ctrl+A, Ctrl+C in the report: the plain text as shown, answer lines last.
 TEST_F(MatrixWindowTest, CtrlCCopiesTheSelectedReportText) {
-    EnterByTyping(form, {{{"2", "0"}, {"0", "-4"}}, {"2", "2"}});
+    EnterByTyping(form, {{"2", "2"}, {{"2", "0"}, {"0", "-4"}}});
     Click(form.GaussButton);
     QGuiApplication::clipboard()->clear();
     QWidget* memo = form.ResultMemo->Widget();
@@ -164,7 +163,7 @@ TEST_F(MatrixWindowTest, CtrlCCopiesTheSelectedReportText) {
 // included, as plain text and as HTML with the captions in bold.
 TEST_F(MatrixWindowTest, CopyReportCopiesTheWholeReportAsTextAndHtml) {
     const std::string big = "1" + std::string(60, '0');
-    EnterByTyping(form, {{{big, "0"}, {"0", "3"}}, {big, "1"}});
+    EnterByTyping(form, {{big, "1"}, {{big, "0"}, {"0", "3"}}});
     Click(form.GaussButton);
     EXPECT_NE(Output().find("1000000000000000…0000000000000000 [61 цифра]"), std::string::npos) << Output();
 
@@ -194,11 +193,11 @@ struct HelpCase {
 // page, handed to the desktop.
 TEST_F(MatrixWindowTest, F1AndTheHelpButtonOpenTheCompanionsHelpSection) {
     std::vector<HelpRequest> requests;
-    shell::SetLauncher({[](const std::string&) { return true; }, [](const std::string&) { return true; },
-                        [&](const std::string& path, const std::string& section) {
-                            requests.push_back({path, section});
-                            return true;
-                        }});
+    const LauncherGuard launcher({[](const std::string&) { return true; }, [](const std::string&) { return true; },
+                                  [&](const std::string& path, const std::string& section) {
+                                      requests.push_back({path, section});
+                                      return true;
+                                  }});
     const HelpCase kAsks[] = {
         {"F1 in a field", [](TMatrixForm& f) { QTest::keyClick(f.RightHandSide1->Widget(), Qt::Key_F1); }},
         {"F1 in the grid", [](TMatrixForm& f) { QTest::keyClick(f.CoefficientGrid->View(), Qt::Key_F1); }},
@@ -215,7 +214,6 @@ TEST_F(MatrixWindowTest, F1AndTheHelpButtonOpenTheCompanionsHelpSection) {
         EXPECT_EQ(requests[0].section, "companion");
         EXPECT_TRUE(form.Window()->isVisible());
     }
-    shell::SetLauncher(shell::DesktopLauncher());
 }
 
 TEST_F(MatrixWindowTest, EscapeClosesTheWindow) {

@@ -7,9 +7,9 @@
 #include <QEvent>
 #include <QObject>
 
-#include "Application.h"
-#include "ErrorBox.h"
-#include "Exceptions.h"
+#include "frame/Application.h"
+#include "frame/ErrorBox.h"
+#include "rtl/Exceptions.h"
 
 namespace {
 

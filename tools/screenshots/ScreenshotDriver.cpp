@@ -10,8 +10,9 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "Application.h"
-#include "Unit1.h"
+#include "frame/Application.h"
+#include "mainwindow/Unit1.h"
+#include "platform/ProductFolder.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void Save(const QString& folder, const char* name) {
     if (!shot.save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
 
-void Type(TEdit* edit, const char* text) { edit->SetText(text); }
+void Type(ui::TEdit* edit, const char* text) { edit->SetText(text); }
 
 }  // namespace
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
-    Form1 = application.CreateForm<TForm1>();
+    Form1 = application.CreateForm<TForm1>(ProductFolder());
     Form1->Show();
     QTest::qWaitForWindowExposed(Form1->Window());
     Save(folder, "start.png");

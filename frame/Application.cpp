@@ -1,16 +1,16 @@
-#include "Application.h"
+#include "frame/Application.h"
 
 #include <QEvent>
 #include <QWidget>
 #include <QFileInfo>
 #include <QIcon>
 
-#include "ClassicLook.h"
-#include "DecimalSeparator.h"
-#include "Dispatch.h"
-#include "ErrorBox.h"
-#include "Exceptions.h"
-#include "QtText.h"
+#include "components/ClassicLook.h"
+#include "components/Dispatch.h"
+#include "components/QtText.h"
+#include "frame/ErrorBox.h"
+#include "rtl/DecimalSeparator.h"
+#include "rtl/Exceptions.h"
 
 TApplication* Application = nullptr;
 

@@ -1,9 +1,9 @@
-#include "ErrorBox.h"
+#include "frame/ErrorBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "QtText.h"
+#include "components/QtText.h"
 
 namespace app {
 namespace {
