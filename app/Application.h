@@ -24,6 +24,9 @@ public:
     ~TApplication() override;
 
     const std::string& Title() const { return title_; }
+    // A window that speaks for the program (the companion's) puts its own
+    // caption on the error box.
+    void SetTitle(std::string title) { title_ = std::move(title); }
 
     // Creates a window from the constructor's arguments; the first one
     // created becomes the main window.

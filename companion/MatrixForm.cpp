@@ -1,6 +1,8 @@
 #include "companion/MatrixForm.h"
 
+#include "companion/CompanionDesktop.h"
 #include "companion/linalg/Report.h"
+#include "app/Application.h"
 #include "rtl/DecimalSeparator.h"
 
 namespace {
@@ -12,10 +14,16 @@ struct GridSize {
 constexpr GridSize kOrder2Grid = {135, 60};
 constexpr GridSize kOrder3Grid = {200, 90};
 
+// The help page's section about this window.
+constexpr const char* kHelpSection = "companion";
+
 }  // namespace
 
 TMatrixForm::TMatrixForm() : TForm("MatrixForm") {
     LoadStoredDescription();
+    InstallKeys();
+    // The window is the program: its error boxes carry its caption.
+    if (Application) Application->SetTitle(Caption());
     FormCreate(this);
 }
 
@@ -32,27 +40,49 @@ void TMatrixForm::AcceptClick(ui::TObject*) {
     RightHandSide3->SetVisible(order == 3);
     // A report on the other order's system no longer matches the entries.
     ResultMemo->Clear();
+    shownReport_ = nullptr;
 }
 
 void TMatrixForm::DeterminantsClick(ui::TObject*) {
-    ResultMemo->SetText(linalg::DeterminantsText(ReadSystem(), rtl::DecimalSeparator()));
+    lastOperation_ = &TMatrixForm::DeterminantsClick;
+    ShowReport([system = ReadSystem()](const linalg::NumberStyle& style) { return linalg::CramerText(system, style); });
 }
 
 void TMatrixForm::TransposeClick(ui::TObject*) {
-    ResultMemo->SetText(linalg::TransposeText(ReadCoefficients(), rtl::DecimalSeparator()));
+    lastOperation_ = &TMatrixForm::TransposeClick;
+    ShowReport([a = ReadCoefficients()](const linalg::NumberStyle& style) { return linalg::TransposeText(a, style); });
 }
 
 void TMatrixForm::InverseClick(ui::TObject*) {
-    ResultMemo->SetText(linalg::InverseText(ReadCoefficients(), rtl::DecimalSeparator()));
+    lastOperation_ = &TMatrixForm::InverseClick;
+    ShowReport([a = ReadCoefficients()](const linalg::NumberStyle& style) { return linalg::InverseText(a, style); });
 }
 
-void TMatrixForm::RanksClick(ui::TObject*) { ResultMemo->SetText(linalg::RanksText(ReadSystem())); }
+void TMatrixForm::RanksClick(ui::TObject*) {
+    lastOperation_ = &TMatrixForm::RanksClick;
+    ShowReport([system = ReadSystem()](const linalg::NumberStyle&) { return linalg::RanksText(system); });
+}
 
 void TMatrixForm::GaussClick(ui::TObject*) {
-    ResultMemo->SetText(linalg::GaussJordanText(ReadSystem(), rtl::DecimalSeparator()));
+    lastOperation_ = &TMatrixForm::GaussClick;
+    ShowReport(
+        [system = ReadSystem()](const linalg::NumberStyle& style) { return linalg::GaussJordanText(system, style); });
+}
+
+void TMatrixForm::HelpClick(ui::TObject*) { OpenHelpSection(kHelpSection); }
+
+void TMatrixForm::CopyClick(ui::TObject*) {
+    if (!shownReport_) return;
+    const linalg::Document whole = shownReport_(linalg::NumberStyle::Whole(rtl::DecimalSeparator()));
+    CopyToClipboard(whole.Text(), whole.Html());
 }
 
 void TMatrixForm::CloseClick(ui::TObject*) { Close(); }
+
+void TMatrixForm::ShowReport(ReportMaker report) {
+    ResultMemo->SetReport(report(linalg::NumberStyle(rtl::DecimalSeparator())));
+    shownReport_ = std::move(report);
+}
 
 int TMatrixForm::Order() const { return CoefficientGrid->ColCount(); }
 

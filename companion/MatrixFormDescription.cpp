@@ -51,9 +51,13 @@ void TMatrixForm::LoadStoredDescription() {
          .caption = "Ранги"});
     GaussButton = Create<ui::TBitBtn>({.name = "GaussButton", .bounds = {520, 120, 145, 25}, .tabOrder = 12,
          .caption = "Метод Гаусса"});
-    CloseButton = Create<ui::TBitBtn>({.name = "CloseButton", .bounds = {520, 160, 145, 25}, .tabOrder = 13,
+    HelpButton = Create<ui::TBitBtn>({.name = "HelpButton", .bounds = {16, 160, 145, 25}, .tabOrder = 13,
+         .caption = "Допомога", .buttonKind = ButtonKind::Help});
+    CopyButton = Create<ui::TBitBtn>({.name = "CopyButton", .bounds = {368, 160, 145, 25}, .tabOrder = 14,
+         .caption = "Копіювати звіт"});
+    CloseButton = Create<ui::TBitBtn>({.name = "CloseButton", .bounds = {520, 160, 145, 25}, .tabOrder = 15,
          .caption = "Закрити", .buttonKind = ButtonKind::No});
-    ResultMemo = Create<ui::TMemo>({.name = "ResultMemo", .bounds = {8, 192, 657, 320}, .tabOrder = 14,
+    ResultMemo = Create<ui::TMemo>({.name = "ResultMemo", .bounds = {8, 192, 657, 320}, .tabOrder = 16,
          .accessibleName = "Результат"});
     ui::BindClicks<TMatrixForm>(*this, {
         {AcceptButton, &TMatrixForm::AcceptClick},
@@ -62,6 +66,8 @@ void TMatrixForm::LoadStoredDescription() {
         {InverseButton, &TMatrixForm::InverseClick},
         {RanksButton, &TMatrixForm::RanksClick},
         {GaussButton, &TMatrixForm::GaussClick},
+        {HelpButton, &TMatrixForm::HelpClick},
+        {CopyButton, &TMatrixForm::CopyClick},
         {CloseButton, &TMatrixForm::CloseClick},
     });
     FinishCreation(kWindow.designTextHeight);

@@ -1,26 +1,25 @@
 #include "companion/TMemo.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
+#include "companion/linalg/Document.h"
 #include "components/QtText.h"
 #include "rtl/Win1251.h"
 
 namespace ui {
 namespace {
 
-// The classic fixed-pitch bitmap face with Cyrillic, from the same Wine font
-// set as the window font; the desktop's fixed-pitch font when it is missing.
-constexpr const char* kMemoFontFile = "/usr/share/wine/fonts/courier.ttf";
+// A fixed-pitch face that has every sign a report uses (Δ, ≈, the bars and
+// bracket pieces, the fraction rule), so none falls back to another face.
+constexpr const char* kMemoFontFamily = "DejaVu Sans Mono";
 constexpr int kMemoFontCharacterHeight = 13;
 
 QFont MemoFont() {
-    static const QStringList families =
-        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(QString::fromLatin1(kMemoFontFile)));
-    QFont font = families.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont(families.first());
+    QFont font(QString::fromLatin1(kMemoFontFamily));
+    font.setStyleHint(QFont::Monospace);
     font.setPixelSize(kMemoFontCharacterHeight);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoAntialias));
     return font;
 }
 
@@ -40,9 +39,21 @@ TMemo::TMemo(QWidget* parent, const ControlDescription& description)
         memo_->setAccessibleName(ToQString(rtl::Win1251FromUtf8(description.accessibleName)));
 }
 
-std::string TMemo::Text() const { return FromQString(memo_->toPlainText()); }
+void TMemo::SetReport(const linalg::Document& report) {
+    memo_->clear();
+    QTextCursor cursor(memo_->document());
+    QTextCharFormat plain, caption;
+    caption.setFontWeight(QFont::Bold);
+    cursor.beginEditBlock();
+    for (const linalg::DocumentLine& line : report.Content()) {
+        cursor.insertText(QString::fromStdString(line.text), line.caption ? caption : plain);
+        cursor.insertBlock(QTextBlockFormat(), plain);
+    }
+    cursor.endEditBlock();
+    memo_->moveCursor(QTextCursor::Start);
+}
 
-void TMemo::SetText(const std::string& text) { memo_->setPlainText(ToQString(text)); }
+std::string TMemo::PlainText() const { return memo_->toPlainText().toStdString(); }
 
 void TMemo::Clear() { memo_->clear(); }
 

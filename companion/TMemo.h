@@ -1,7 +1,8 @@
 #pragma once
 // A read-only, multi-line text area for a command's report: fixed-pitch so
-// the report's matrices keep their columns, no line wrapping (a long line
-// scrolls sideways), text selectable and copyable.
+// the report's matrices and stacked fractions keep their columns, captions in
+// bold, no line wrapping (a long line scrolls sideways), text selectable and
+// copyable with the keyboard (Ctrl+A, Ctrl+C).
 
 #include <string>
 
@@ -9,15 +10,19 @@
 
 class QPlainTextEdit;
 
+namespace linalg {
+class Document;
+}
+
 namespace ui {
 
 class TMemo : public TControl {
 public:
     TMemo(QWidget* parent, const ControlDescription& description);
 
-    // Windows-1251, lines ending in "\n".
-    std::string Text() const;
-    void SetText(const std::string& text);
+    void SetReport(const linalg::Document& report);
+    // What the area shows as UTF-8 plain text, each line ending in "\n".
+    std::string PlainText() const;
     void Clear();
 
 private:

@@ -13,7 +13,7 @@
 #include "FuzzCheck.h"
 #include "OffscreenApplication.h"
 #include "components/QtText.h"
-#include "frame/ErrorBox.h"
+#include "app/ErrorBox.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MakeOffscreenApplicationOnce();

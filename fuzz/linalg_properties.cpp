@@ -26,7 +26,7 @@
 #include "companion/linalg/RationalText.h"
 #include "companion/linalg/Report.h"
 #include "companion/linalg/RowReduction.h"
-#include "core/FloatText.h"
+#include "mainwindow/FloatText.h"
 #include "rtl/Exceptions.h"
 
 using namespace linalg;

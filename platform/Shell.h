@@ -10,6 +10,9 @@
 namespace shell {
 
 void OpenDocument(const std::string& path);
+// The document opened at one of its sections: an HTML page at the element
+// with that id.
+void OpenDocumentSection(const std::string& path, const std::string& section);
 void StartProgram(const std::string& path);
 
 // The two operations as the desktop performs them; tests put their own in
@@ -18,6 +21,8 @@ void StartProgram(const std::string& path);
 struct Launcher {
     std::function<bool(const std::string& utf8Path)> openDocument;
     std::function<bool(const std::string& utf8Path)> startProgram;
+    // When left empty, a section opens as the whole document does.
+    std::function<bool(const std::string& utf8Path, const std::string& utf8Section)> openDocumentSection = {};
 };
 Launcher DesktopLauncher();
 void SetLauncher(Launcher launcher);

@@ -1,16 +1,22 @@
 #!/bin/sh
 # Pictures the companion window (Kelvano_Act.exe) under a virtual X display:
-# the screenshot driver builds the window as the program does, types in
-# x + y + z = 1, 2x + 2y + 2z = 2, x - y = 0, clicks the Gauss method and
-# saves the window with its general solution.
+# the screenshot driver builds the window as the program does, types in a
+# system, clicks an operation and saves the window. Three pictures:
+#   companion-gauss.png         x + y + z = 1, 2x + 2y + 2z = 2, x - y = 0 by
+#                               the Gauss method, with its general solution
+#   companion-cramer-start.png  an order-3 system by Cramer's rule: the main
+#                               determinant written out and expanded
+#   companion-cramer-end.png    the same report at its end: the quotients and
+#                               the fractional answers
+# and, when a headless Chromium is at hand, companion-help.png: the help
+# page at the companion's section, as F1 opens it (tools/help-screenshot.sh).
 #
-# usage: tools/companion-screenshot.sh [OUT.png] [BUILD_DIR]
-#   OUT defaults to screenshots/out/companion-gauss.png (git-ignored),
-#   BUILD_DIR to build/.
+# usage: tools/companion-screenshot.sh [OUT_DIR] [BUILD_DIR]
+#   OUT_DIR defaults to screenshots/out (git-ignored), BUILD_DIR to build/.
 set -eu
 
 repo_dir=$(cd "$(dirname "$0")/.." && pwd)
-out=${1:-"$repo_dir/screenshots/out/companion-gauss.png"}
+out_dir=${1:-"$repo_dir/screenshots/out"}
 build_dir=${2:-"$repo_dir/build"}
 driver="$build_dir/tests/companion/companion_screenshot_driver"
 
@@ -23,8 +29,7 @@ fi
 
 cmake --build "$build_dir" --target companion_screenshot_driver -j2 >/dev/null
 
-mkdir -p "$(dirname "$out")"
-rm -f "$out"  # so that a failed run is not mistaken for a fresh shot
+mkdir -p "$out_dir"
 
 # Xvfb picks a free display itself and writes its number to the file.
 display_file=$(mktemp)
@@ -37,7 +42,16 @@ for _ in $(seq 50); do
 done
 [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
 
-DISPLAY=":$(cat "$display_file")" QT_QPA_PLATFORM=xcb "$driver" "$out"
+for scene in gauss cramer-start cramer-end; do
+    out="$out_dir/companion-$scene.png"
+    rm -f "$out"  # so that a failed run is not mistaken for a fresh shot
+    DISPLAY=":$(cat "$display_file")" QT_QPA_PLATFORM=xcb "$driver" "$out" "$scene"
+    [ -s "$out" ] || { echo "no screenshot was written to $out" >&2; exit 1; }
+    echo "$out"
+done
 
-[ -s "$out" ] || { echo "no screenshot was written to $out" >&2; exit 1; }
-echo "$out"
+if command -v chromium >/dev/null 2>&1; then
+    "$repo_dir/tools/help-screenshot.sh" "$out_dir/companion-help.png" 1000,1400 companion
+else
+    echo "no chromium: the help section is not pictured (tools/help-screenshot.sh installs it)" >&2
+fi

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/Application.h"
+#include "app/Application.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ProductFolder.h"
 

@@ -1,6 +1,6 @@
 #!/bin/bash
-# Start-up of Kelvano against a bare Qt Widgets program showing an empty window
-# of the same size, both offscreen: whole-process wall time and peak resident
+# Start-up of Kelvano and of its companion Kelvano_Act against a bare Qt
+# Widgets program showing an empty window of the same size, all offscreen: whole-process wall time and peak resident
 # memory over RUNS runs of each, interleaved, with mean, median and the ratio.
 # Processor time (user + system) is shown too: on a machine shared with other
 # work it varies far less than wall time.
@@ -10,7 +10,8 @@ set -euo pipefail
 
 build=${1:-build}
 runs=${2:-30}
-programs=("$build/bench/mainwindow/kelvano_startup" "$build/bench/mainwindow/bare_widget_startup")
+programs=("$build/bench/mainwindow/kelvano_startup" "$build/bench/companion/kelvano_act_startup"
+          "$build/bench/mainwindow/bare_widget_startup")
 export QT_QPA_PLATFORM=offscreen
 for program in "${programs[@]}"; do
   [ -x "$program" ] || { echo "missing $program: build the benchmarks target" >&2; exit 1; }
@@ -54,3 +55,7 @@ awk -v w1="${wall_median[kelvano_startup]}" -v w2="${wall_median[bare_widget_sta
     -v r1="${rss_median[kelvano_startup]}" -v r2="${rss_median[bare_widget_startup]}" \
     -v c1="${cpu_median[kelvano_startup]}" -v c2="${cpu_median[bare_widget_startup]}" \
   'BEGIN { printf "Kelvano / bare, medians: wall %.3fx, peak memory %.3fx (goal: at most 1.15x on both); processor %.3fx\n", w1 / w2, r1 / r2, c1 / c2 }'
+awk -v w1="${wall_median[kelvano_act_startup]}" -v w2="${wall_median[bare_widget_startup]}" \
+    -v r1="${rss_median[kelvano_act_startup]}" -v r2="${rss_median[bare_widget_startup]}" \
+    -v c1="${cpu_median[kelvano_act_startup]}" -v c2="${cpu_median[bare_widget_startup]}" \
+  'BEGIN { printf "Kelvano_Act / bare, medians: wall %.3fx, peak memory %.3fx; processor %.3fx\n", w1 / w2, r1 / r2, c1 / c2 }'

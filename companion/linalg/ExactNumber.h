@@ -1,20 +1,52 @@
 #pragma once
 // Reading an entry typed on the companion's window as an exact fraction.
 
+#include <string>
 #include <string_view>
 
 #include "companion/linalg/Rational.h"
+#include "rtl/Exceptions.h"
 
 namespace linalg {
 
-// The exact value of a decimal text in the main window's number grammar
-// (core/DecimalScanner.h). The text is checked first by TextToFloat(text,
-// decimalSeparator), so a text the main window rejects throws the very same
-// EConvertError with the same message ("'<text>' is not a valid floating
-// point value"). An accepted text is then read from the same scan as
-// TextToFloat's: mantissa × 10^(exponent − fraction digits). No rounding: "0,1" with ',' is 1/10, "1,5E-3" is
-// 3/2000, "1E300" is the integer 10^300, "1E-400" is 1/10^400 (where the
-// extended value would be a rounded one). "-0" and "-." are 0.
+// Why a typed entry is not a number.
+enum class EntryFault {
+    NotANumber,       // the text matches neither form below
+    ZeroDenominator,  // "p/q" with q = 0
+};
+
+// A typed entry the companion cannot read. Message() says so in Ukrainian
+// (Windows-1251), quoting the text; LinearSystem::FromTexts puts the name of
+// the cell or field in front of it.
+class EntryError : public EConvertError {
+public:
+    EntryError(EntryFault fault, std::string_view text);
+    EntryFault Fault() const { return fault_; }
+
+private:
+    EntryFault fault_;
+};
+
+// The text as an error message quotes it: whole when short, otherwise its
+// first and last characters around "…" and its length, so that a megabyte
+// of typing never makes a megabyte of message.
+std::string QuotedEntry(std::string_view text);
+
+// The exact value of a typed entry. Two forms:
+//   a decimal in the main window's grammar (core/DecimalScanner.h)
+//     spaces* [+|-] digits* [separator digits*] [(E|e) [+|-] digits*] spaces*
+//   checked by TextToFloat once the zeros that do not change its value are
+//   out (so "1E5000", "1E4999" and "1,5" with '.' are rejected as there, and
+//   "7.5" with a million zeros after it is 15/2), then read digit by digit
+//   without rounding: "0,1" with ',' is 1/10, "1,5E-3" is 3/2000, "1E-400"
+//   is 1/10^400;
+//   a fraction "p/q": two such decimals around one "/", each with its own
+//   sign and spaces: "1/3", "-2 / 4" (-1/2), "1/-3", "0.5/1.5" (1/3).
+// Leading zeros and trailing zeros after the separator are dropped before
+// any big-integer work, so "000…0007.5000…000" costs what "7.5" costs; the
+// cost of the rest follows the size of the exact value.
+// Throws EntryError: NotANumber for any other text (empty, "1//2", "/3",
+// "1/", "1/2/3", "abc"), ZeroDenominator for "1/0", "5 / 0.0".
 Rational ExactFromText(std::string_view text, char decimalSeparator);
 
 }  // namespace linalg

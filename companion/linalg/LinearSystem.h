@@ -12,7 +12,8 @@ namespace linalg {
 
 // The coefficient matrix alone from the texts typed into the window, read
 // row by row with ExactFromText as LinearSystem::FromTexts reads them; for the
-// operations that need no right-hand sides. Throws std::invalid_argument
+// operations that need no right-hand sides; a bad text fails as in
+// LinearSystem::FromTexts. Throws std::invalid_argument
 // unless the texts make a square matrix of order 2 or 3.
 Matrix CoefficientMatrixFromTexts(const std::vector<std::vector<std::string>>& coefficients, char decimalSeparator);
 
@@ -27,8 +28,11 @@ public:
 
     // The system from the texts typed into the window: coefficients[row][column]
     // and rightHandSides[row]. Each text is read by ExactFromText, coefficients
-    // row by row first, then the right-hand sides; the first bad text throws its
-    // EConvertError. Sizes are checked as above (std::invalid_argument).
+    // row by row first, then the right-hand sides; the first bad text throws an
+    // EConvertError whose Ukrainian message names its place, quotes it and says
+    // how numbers are written: "Клітинка a12 матриці A: «4,5» не є числом. ..."
+    // or "Поле b2: у дробі «1/0» знаменник дорівнює нулю. ...". Sizes are
+    // checked as above (std::invalid_argument).
     static LinearSystem FromTexts(const std::vector<std::vector<std::string>>& coefficients,
                                   const std::vector<std::string>& rightHandSides, char decimalSeparator);
 

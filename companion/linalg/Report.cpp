@@ -3,9 +3,7 @@
 #include "companion/linalg/Determinants.h"
 #include "companion/linalg/Inverse.h"
 #include "companion/linalg/MatrixText.h"
-#include "companion/linalg/RationalText.h"
 #include "companion/linalg/RowReduction.h"
-#include "rtl/Win1251.h"
 
 namespace linalg {
 
@@ -14,11 +12,9 @@ namespace {
 const char* const kUnknownNames[] = {"x", "y", "z"};
 const char* const kParameterNames[] = {"t", "s", "u"};
 
-std::string Text(const char* utf8) { return rtl::Win1251FromUtf8(utf8); }
-
 // "1 - t + 3/2·s", "-t", "0".
-std::string ExpressionText(const AffineExpression& expression) {
-    std::string text = sgn(expression.constant) != 0 ? FractionText(expression.constant) : "";
+std::string ExpressionText(const AffineExpression& expression, const NumberStyle& style) {
+    std::string text = sgn(expression.constant) != 0 ? FractionText(expression.constant, style) : "";
     for (size_t k = 0; k < expression.coefficients.size(); ++k) {
         const Rational& coefficient = expression.coefficients[k];
         if (sgn(coefficient) == 0) continue;
@@ -27,80 +23,89 @@ std::string ExpressionText(const AffineExpression& expression) {
             text += negative ? "-" : "";
         else
             text += negative ? " - " : " + ";
-        text += TermText(abs(coefficient), kParameterNames[k]);
+        text += TermText(abs(coefficient), kParameterNames[k], style);
     }
     return text.empty() ? "0" : text;
 }
 
 }  // namespace
 
-std::string DeterminantsText(const LinearSystem& system, char decimalSeparator) {
-    std::string text = Text("Визначник D = ") + NumberText(Determinant(system.A()), decimalSeparator) + "\n";
-    text += Text("Допоміжні визначники:\n");
+Document DeterminantsText(const LinearSystem& system, const NumberStyle& style) {
+    Document report;
+    report.Line("Визначник D = " + NumberText(Determinant(system.A()), style));
+    report.Caption("Допоміжні визначники:");
     const auto determinants = CramerDeterminants(system);
     for (size_t j = 0; j < determinants.size(); ++j)
-        text += std::string("D") + kUnknownNames[j] + " = " + NumberText(determinants[j], decimalSeparator) + "\n";
-    return text;
+        report.Line(std::string("D") + kUnknownNames[j] + " = " + NumberText(determinants[j], style));
+    return report;
 }
 
-std::string TransposeText(const Matrix& a, char decimalSeparator) {
-    return Text("Транспонована матриця:\n") + MatrixText(Transpose(a), decimalSeparator);
+Document TransposeText(const Matrix& a, const NumberStyle& style) {
+    return Document().Caption("Транспонована матриця:").Lines(MatrixText(Transpose(a), style));
 }
 
-std::string InverseText(const Matrix& a, char decimalSeparator) {
+Document InverseText(const Matrix& a, const NumberStyle& style) {
     const auto inverse = Inverse(a);
-    if (!inverse) return Text("Матриця вироджена: оберненої не існує\n");
-    return Text("Обернена матриця:\n") + MatrixText(*inverse, decimalSeparator);
+    if (!inverse) return Document().Line("Матриця вироджена: оберненої не існує");
+    return Document().Caption("Обернена матриця:").Lines(MatrixText(*inverse, style));
 }
 
-std::string RanksText(const LinearSystem& system) {
-    return Text("Ранг A = ") + std::to_string(Rank(system.A())) + "\n" + Text("Ранг (A | b) = ") +
-           std::to_string(Rank(system.Augmented())) + "\n";
+Document RanksText(const LinearSystem& system) {
+    return Document()
+        .Line("Ранг A = " + std::to_string(Rank(system.A())))
+        .Line("Ранг (A | b) = " + std::to_string(Rank(system.Augmented())));
 }
 
-std::string StepsText(const Elimination& elimination) {
-    std::string text = Text("Розширена матриця (A | b):\n") + AugmentedMatrixText(elimination.augmented);
+Document StepsText(const Elimination& elimination, const NumberStyle& style) {
+    Document report;
+    report.Caption("Розширена матриця (A | b):").Lines(AugmentedMatrixText(elimination.augmented, style));
     for (size_t i = 0; i < elimination.steps.size(); ++i) {
         const EliminationStep& step = elimination.steps[i];
-        text += "\n" + Text("Крок ") + std::to_string(i + 1) + ": " + RowOperationText(step.operation) + "\n";
-        text += AugmentedMatrixText(step.after);
+        report.Blank().Caption("Крок " + std::to_string(i + 1) + ": " + RowOperationText(step.operation, style));
+        report.Lines(AugmentedMatrixText(step.after, style));
     }
-    return text;
+    return report;
 }
 
-std::string SolutionText(const Solution& solution, char decimalSeparator) {
+Document SolutionText(const Solution& solution, const NumberStyle& style) {
+    Document report;
     switch (solution.kind) {
     case Solution::Kind::None:
-        return Text("Система не має розв'язків\n");
-    case Solution::Kind::Unique: {
-        std::string text = Text("Єдиний розв'язок:\n");
+        report.Caption("Система не має розв'язків");
+        break;
+    case Solution::Kind::Unique:
+        report.Caption("Єдиний розв'язок:");
         for (size_t i = 0; i < solution.unknowns.size(); ++i)
-            text += std::string(kUnknownNames[i]) + " = " +
-                    NumberText(solution.unknowns[i].constant, decimalSeparator) + "\n";
-        return text;
-    }
+            report.Line(std::string(kUnknownNames[i]) + " = " + NumberText(solution.unknowns[i].constant, style));
+        break;
     case Solution::Kind::Infinite: {
-        std::string text = Text("Загальний розв'язок (вільні невідомі: ");
+        std::string caption = "Загальний розв'язок (вільні невідомі: ";
         for (size_t k = 0; k < solution.freeUnknowns.size(); ++k)
-            text += (k > 0 ? ", " : "") + std::string(kUnknownNames[solution.freeUnknowns[k]]);
-        text += "):\n";
+            caption += (k > 0 ? ", " : "") + std::string(kUnknownNames[solution.freeUnknowns[k]]);
+        report.Caption(caption + "):");
         for (size_t i = 0; i < solution.unknowns.size(); ++i)
-            text += std::string(kUnknownNames[i]) + " = " + ExpressionText(solution.unknowns[i]) + "\n";
-        return text;
+            report.Line(std::string(kUnknownNames[i]) + " = " + ExpressionText(solution.unknowns[i], style));
+        break;
     }
     }
-    return {};
+    return report;
 }
 
-std::string GaussJordanText(const LinearSystem& system, char decimalSeparator) {
+Document GaussJordanText(const LinearSystem& system, const NumberStyle& style) {
     const Elimination elimination = SolveByGaussJordan(system);
-    return StepsText(elimination) + "\n" + SolutionText(elimination.solution, decimalSeparator);
+    return StepsText(elimination, style).Blank().Append(SolutionText(elimination.solution, style));
 }
 
-std::string ReportText(const LinearSystem& system, char decimalSeparator) {
-    return DeterminantsText(system, decimalSeparator) + "\n" + TransposeText(system.A(), decimalSeparator) + "\n" +
-           InverseText(system.A(), decimalSeparator) + "\n" + RanksText(system) + "\n" +
-           GaussJordanText(system, decimalSeparator);
+Document ReportText(const LinearSystem& system, const NumberStyle& style) {
+    return DeterminantsText(system, style)
+        .Blank()
+        .Append(TransposeText(system.A(), style))
+        .Blank()
+        .Append(InverseText(system.A(), style))
+        .Blank()
+        .Append(RanksText(system))
+        .Blank()
+        .Append(GaussJordanText(system, style));
 }
 
 }  // namespace linalg

@@ -21,12 +21,12 @@ void ApplyRowOperation(const RowOperation& operation, Matrix& matrix) {
     }
 }
 
-RowReduction ReduceRows(Matrix matrix, int pivotColumnLimit) {
+RowReduction ReduceRows(Matrix matrix, int pivotColumnLimit, Steps steps) {
     RowReduction reduction{std::move(matrix), {}, {}};
     Matrix& m = reduction.reduced;
     const auto apply = [&](RowOperation operation) {
         ApplyRowOperation(operation, m);
-        reduction.steps.push_back({std::move(operation), m});
+        if (steps == Steps::Recorded) reduction.steps.push_back({std::move(operation), m});
     };
 
     int pivotRow = 0;
@@ -48,7 +48,7 @@ RowReduction ReduceRows(Matrix matrix, int pivotColumnLimit) {
 }
 
 int Rank(const Matrix& matrix) {
-    return static_cast<int>(ReduceRows(matrix, matrix.Columns()).pivotColumns.size());
+    return static_cast<int>(ReduceRows(matrix, matrix.Columns(), Steps::Skipped).pivotColumns.size());
 }
 
 }  // namespace linalg

@@ -40,7 +40,7 @@ struct EliminationStep {
 struct RowReduction {
     Matrix reduced;                     // the matrix after the last step
     std::vector<int> pivotColumns;      // the pivot column of row 0, 1, ...; as many as the rank
-    std::vector<EliminationStep> steps; // in order; empty when nothing had to change
+    std::vector<EliminationStep> steps; // in order; empty when nothing had to change or not recorded
 };
 
 // Brings the matrix to reduced row echelon form in its first pivotColumnLimit
@@ -50,8 +50,10 @@ struct RowReduction {
 // swapped up if it is lower, scaled so the pivot is 1 unless it already is,
 // and then every other row with a nonzero entry in the column gets the
 // multiple of the pivot row that clears it, from the top row down. A column
-// with no nonzero entry left is skipped.
-RowReduction ReduceRows(Matrix matrix, int pivotColumnLimit);
+// with no nonzero entry left is skipped. Each step keeps a whole matrix, so
+// what needs only the result (the rank) skips them.
+enum class Steps { Recorded, Skipped };
+RowReduction ReduceRows(Matrix matrix, int pivotColumnLimit, Steps steps = Steps::Recorded);
 
 // The rank: the number of pivots of the matrix reduced in all its columns.
 int Rank(const Matrix& matrix);

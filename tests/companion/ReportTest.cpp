@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "RationalLiteral.h"
 #include "companion/linalg/GaussJordan.h"
 #include "companion/linalg/LinearSystem.h"
 #include "companion/linalg/MatrixText.h"
 #include "companion/linalg/Report.h"
-#include "RationalLiteral.h"
-#include "rtl/Win1251.h"
 
 using linalg::LinearSystem;
 using linalg::Matrix;
@@ -33,7 +32,7 @@ const OperationCase kOperations[] = {
 
 TEST(Report, RowOperations) {
     for (const auto& row : kOperations) {
-        EXPECT_EQ(rtl::Utf8FromWin1251(linalg::RowOperationText(row.operation)), row.text);
+        EXPECT_EQ(linalg::RowOperationText(row.operation), row.text);
     }
 }
 
@@ -47,7 +46,7 @@ struct SolutionCase {
 const SolutionCase kSolutions[] = {
     {"unique, with non-terminating fractions", LinearSystem(Matrix{{3, 0}, {0, 1}}, {1, Q("-5/2")}), '.',
      "Єдиний розв'язок:\n"
-     "x = 1/3 (0.333333333333333)\n"
+     "x = 1/3 (≈0.333333333333333)\n"
      "y = -5/2 (-2.5)\n"},
     {"unique, decimal comma", LinearSystem(Matrix{{1, 0}, {0, 1}}, {Q("3/10"), 7}), ',',
      "Єдиний розв'язок:\n"
@@ -84,54 +83,71 @@ TEST(Report, Solutions) {
     for (const auto& row : kSolutions) {
         SCOPED_TRACE(row.name);
         const auto elimination = linalg::SolveByGaussJordan(row.system);
-        EXPECT_EQ(rtl::Utf8FromWin1251(linalg::SolutionText(elimination.solution, row.separator)), row.text);
+        EXPECT_EQ(linalg::SolutionText(elimination.solution, row.separator).Text(), row.text);
     }
 }
 
 TEST(Report, DeterminantsTransposeInverseAndRanks) {
     const LinearSystem system(Matrix{{1, 2}, {3, 4}}, {1, 0});
-    EXPECT_EQ(rtl::Utf8FromWin1251(linalg::DeterminantsText(system, ',')),
+    EXPECT_EQ(linalg::DeterminantsText(system, ',').Text(),
               "Визначник D = -2\n"
               "Допоміжні визначники:\n"
               "Dx = 4\n"
               "Dy = -3\n");
-    EXPECT_EQ(rtl::Utf8FromWin1251(linalg::TransposeText(system.A(), '.')),
+    EXPECT_EQ(linalg::TransposeText(system.A(), '.').Text(),
               "Транспонована матриця:\n"
-              "1  3\n"
-              "2  4\n");
-    EXPECT_EQ(rtl::Utf8FromWin1251(linalg::InverseText(system.A(), ',')),
+              "⎛1  3⎞\n"
+              "⎝2  4⎠\n");
+    EXPECT_EQ(linalg::InverseText(system.A(), ',').Text(),
               "Обернена матриця:\n"
-              "       -2            1\n"
-              "3/2 (1,5)  -1/2 (-0,5)\n");
-    EXPECT_EQ(rtl::Utf8FromWin1251(linalg::RanksText(system)),
+              "⎛       -2            1⎞\n"
+              "⎝3/2 (1,5)  -1/2 (-0,5)⎠\n");
+    EXPECT_EQ(linalg::RanksText(system).Text(),
               "Ранг A = 2\n"
               "Ранг (A | b) = 2\n");
 }
 
 TEST(Report, SingularMatrix) {
     const LinearSystem system(Matrix{{0, 0}, {0, 0}}, {1, 2});
-    EXPECT_EQ(rtl::Utf8FromWin1251(linalg::InverseText(system.A(), '.')), "Матриця вироджена: оберненої не існує\n");
-    EXPECT_EQ(rtl::Utf8FromWin1251(linalg::RanksText(system)),
+    EXPECT_EQ(linalg::InverseText(system.A(), '.').Text(), "Матриця вироджена: оберненої не існує\n");
+    EXPECT_EQ(linalg::RanksText(system).Text(),
               "Ранг A = 0\n"
               "Ранг (A | b) = 1\n");
 }
 
-// The texts are the program's 8-bit Windows-1251, not UTF-8: "Крок" is four bytes.
-TEST(Report, IsWindows1251) {
+// The report is UTF-8, since it needs signs Windows-1251 lacks ("≈", "Δ");
+// its captions are the lines set in bold.
+TEST(Report, IsUtf8WithItsCaptionsMarked) {
     const auto elimination = linalg::SolveByGaussJordan(LinearSystem(Matrix{{2, 0}, {0, 1}}, {1, 1}));
-    const std::string steps = linalg::StepsText(elimination);
-    EXPECT_NE(steps.find("\xCA\xF0\xEE\xEA 1: R1 <- 1/2\xB7R1\n"), std::string::npos) << steps;
+    const linalg::Document steps = linalg::StepsText(elimination);
+    EXPECT_NE(steps.Text().find("\xD0\x9A\xD1\x80\xD0\xBE\xD0\xBA 1: R1 <- 1/2\xC2\xB7R1\n"), std::string::npos)
+        << steps.Text();
+    const std::vector<linalg::DocumentLine> expected = {
+        {"Розширена матриця (A | b):", true}, {"⎛2  0  |  1⎞", false}, {"⎝0  1  |  1⎠", false}, {"", false},
+        {"Крок 1: R1 <- 1/2·R1", true},       {"⎛1  0  |  1/2⎞", false}, {"⎝0  1  |    1⎠", false},
+    };
+    EXPECT_EQ(steps.Content(), expected);
+}
+
+// The HTML is the same lines, escaped, captions in bold.
+TEST(Report, AsHtml) {
+    linalg::Document report;
+    report.Caption("Ранг (A | b) < 3 & more").Line("x = 1/3 (≈0.333333333333333)");
+    const std::string html = report.Html();
+    EXPECT_NE(html.find("<b>Ранг (A | b) &lt; 3 &amp; more</b>\nx = 1/3 (≈0.333333333333333)</pre>"), std::string::npos)
+        << html;
+    EXPECT_NE(html.find("charset=\"utf-8\""), std::string::npos);
 }
 
 TEST(Report, GaussJordanShowsTheStepsThenTheAnswer) {
-    EXPECT_EQ(rtl::Utf8FromWin1251(linalg::GaussJordanText(LinearSystem(Matrix{{1, 1}, {2, 2}}, {1, 2}), '.')),
+    EXPECT_EQ(linalg::GaussJordanText(LinearSystem(Matrix{{1, 1}, {2, 2}}, {1, 2}), '.').Text(),
               "Розширена матриця (A | b):\n"
-              "1  1  |  1\n"
-              "2  2  |  2\n"
+              "⎛1  1  |  1⎞\n"
+              "⎝2  2  |  2⎠\n"
               "\n"
               "Крок 1: R2 <- R2 - 2·R1\n"
-              "1  1  |  1\n"
-              "0  0  |  0\n"
+              "⎛1  1  |  1⎞\n"
+              "⎝0  0  |  0⎠\n"
               "\n"
               "Загальний розв'язок (вільні невідомі: y):\n"
               "x = 1 - t\n"
@@ -140,7 +156,7 @@ TEST(Report, GaussJordanShowsTheStepsThenTheAnswer) {
 
 TEST(Report, WholeReportHasEverySection) {
     const std::string report =
-        rtl::Utf8FromWin1251(linalg::ReportText(LinearSystem(Matrix{{1, 2}, {2, 4}}, {3, 7}), '.'));
+        linalg::ReportText(LinearSystem(Matrix{{1, 2}, {2, 4}}, {3, 7}), '.').Text();
     for (const char* section : {"Визначник D = 0", "Транспонована матриця:", "Матриця вироджена: оберненої не існує",
                                 "Ранг A = 1", "Ранг (A | b) = 2", "Крок 1: R2 <- R2 - 2·R1",
                                 "Система не має розв'язків"}) {

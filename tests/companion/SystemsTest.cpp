@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "RationalLiteral.h"
 #include "companion/linalg/Determinants.h"
 #include "companion/linalg/GaussJordan.h"
 #include "companion/linalg/LinearSystem.h"
 #include "companion/linalg/RowReduction.h"
-#include "RationalLiteral.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Win1251.h"
 
 using linalg::LinearSystem;
 using linalg::Rational;
@@ -155,22 +156,29 @@ TEST(Systems, DeterminantsRanksAndTheCompleteAnswer) {
     }
 }
 
-TEST(Systems, ABadEntryFailsWithTheMainWindowsMessage) {
+// The message names the cell or field, quotes the entry and says how numbers
+// are written, with the separator in use.
+TEST(Systems, ABadEntryFailsWithAMessageNamingItsPlace) {
     const std::vector<Texts> good = {{"1", "2"}, {"3", "4"}};
+    const std::string kHowPoint = " Число записують цілим (12), десятковим дробом (-0.5, 1.5E-3) або звичайним дробом (1/3).";
+    const std::string kHowComma = " Число записують цілим (12), десятковим дробом (-0,5, 1,5E-3) або звичайним дробом (1/3).";
     struct BadEntry {
         std::vector<Texts> a;
         Texts b;
         char separator;
-        const char* message;
+        std::string message;  // UTF-8
     };
     const BadEntry kBadEntries[] = {
-        {{{"1", "2"}, {"3", "4,5"}}, {"1", "2"}, '.', "'4,5' is not a valid floating point value"},
-        {{{"1", "2"}, {"3", "4.5"}}, {"1", "2"}, ',', "'4.5' is not a valid floating point value"},
-        {{{"1", ""}, {"3", "4"}}, {"1", "2"}, '.', "'' is not a valid floating point value"},
-        {good, {"1", "1E5000"}, '.', "'1E5000' is not a valid floating point value"},
-        {good, {" 1 e3", "2"}, '.', "' 1 e3' is not a valid floating point value"},
+        {{{"1", "2"}, {"3", "4,5"}}, {"1", "2"}, '.', "Клітинка a22 матриці A: «4,5» не є числом." + kHowPoint},
+        {{{"1", "2"}, {"3", "4.5"}}, {"1", "2"}, ',', "Клітинка a22 матриці A: «4.5» не є числом." + kHowComma},
+        {{{"1", ""}, {"3", "4"}}, {"1", "2"}, '.', "Клітинка a12 матриці A: «» не є числом." + kHowPoint},
+        {good, {"1", "1E5000"}, '.', "Поле b2: «1E5000» не є числом." + kHowPoint},
+        {good, {" 1 e3", "2"}, '.', "Поле b1: « 1 e3» не є числом." + kHowPoint},
+        {good, {"1", "2/0"}, '.', "Поле b2: у дробі «2/0» знаменник дорівнює нулю." + kHowPoint},
+        {{{"1", "2", "3"}, {"4", "5", "6"}, {"7", "1/0", "9"}}, {"1", "2", "3"}, '.',
+         "Клітинка a32 матриці A: у дробі «1/0» знаменник дорівнює нулю." + kHowPoint},
         // The coefficients are read before the right-hand sides.
-        {{{"1", "2"}, {"3", "x"}}, {"y", "2"}, '.', "'x' is not a valid floating point value"},
+        {{{"1", "2"}, {"3", "x"}}, {"y", "2"}, '.', "Клітинка a22 матриці A: «x» не є числом." + kHowPoint},
     };
     for (const auto& entry : kBadEntries) {
         SCOPED_TRACE(entry.message);
@@ -178,7 +186,7 @@ TEST(Systems, ABadEntryFailsWithTheMainWindowsMessage) {
             LinearSystem::FromTexts(entry.a, entry.b, entry.separator);
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), entry.message);
+            EXPECT_EQ(rtl::Utf8FromWin1251(e.Message()), entry.message);
         }
     }
 }
