@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "QtText.h"
 
@@ -78,6 +79,10 @@ std::unique_ptr<QMessageBox> CreateErrorBox(const std::string& caption, const st
                                              QApplication::activeWindow());
     // The text quotes what the user typed: "<b>" in it is shown, not obeyed.
     box->setTextFormat(Qt::PlainText);
+    // A message box: a title bar with the close control only.
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The button says OK whatever language Qt's own texts are in.
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box->setWindowModality(Qt::ApplicationModal);
     return box;
 }

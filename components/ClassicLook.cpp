@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPalette>
 #include <QStyle>
-#include <QStyleFactory>
+
+#include "ClassicStyle.h"
+#include "DisplayScale.h"
 
 namespace ui {
 namespace {
 
 constexpr const char* kWindowFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+constexpr const char* kScaledWindowFontFile = "/usr/share/wine/fonts/tahoma.ttf";
 constexpr const char* kTitleFontFile = "/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz-Regular.otf";
 constexpr const char* kFallbackFamily = "DejaVu Sans";  // always installed with Qt on Debian
 constexpr int kWindowFontCharacterHeight = 11;
@@ -28,6 +32,11 @@ const QString& WindowFamily() {
     return family;
 }
 
+const QString& ScaledWindowFamily() {
+    static const QString family = FamilyFromFile(kScaledWindowFontFile);
+    return family;
+}
+
 const QString& TitleFamily() {
     static const QString family = FamilyFromFile(kTitleFontFile);
     return family;
@@ -40,16 +49,32 @@ QFont FontOf(const QString& family, int characterHeight) {
     return font;
 }
 
+// Selected text and cells are white on navy, in an inactive window too.
+QPalette ClassicPalette(const QStyle& style) {
+    QPalette palette = style.standardPalette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, QColor(0, 0, 128));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    return palette;
+}
+
 }  // namespace
 
 void InstallClassicLook() {
-    QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    QStyle* style = CreateClassicStyle();
     QApplication::setStyle(style);
-    QApplication::setPalette(style->standardPalette());
+    QApplication::setPalette(ClassicPalette(*style));
     QApplication::setFont(WindowFont());
 }
 
 QFont WindowFont() {
+    const int dpi = DisplayDpi();
+    if (dpi != kDesignDpi) {
+        // Rounded half away from zero, as the desktop scales font heights.
+        const int height = (kWindowFontCharacterHeight * dpi + kDesignDpi / 2) / kDesignDpi;
+        return FontOf(ScaledWindowFamily(), height);
+    }
     QFont font = FontOf(WindowFamily(), kWindowFontCharacterHeight);
     // A bitmap face: crisp, as drawn, never smoothed.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoAntialias));

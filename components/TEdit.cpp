@@ -11,6 +11,9 @@
 namespace ui {
 namespace {
 
+// An edit is as high as its font's text plus its border and margins.
+constexpr int kBorderAndMargins = 8;
+
 // Entering the field from the keyboard selects its whole text; a mouse click
 // places the cursor and selects nothing.
 class EntryField : public QLineEdit {
@@ -35,12 +38,15 @@ TEdit::TEdit(TForm& owner, const ControlDescription& description)
 
 std::string TEdit::Text() const { return FromQString(edit_->text()); }
 
-void TEdit::SetText(const std::string& text) { edit_->setText(ToQString(text)); }
+// A text the program writes shows from its first character, caret at 0.
+void TEdit::SetText(const std::string& text) {
+    edit_->setText(ToQString(text));
+    edit_->setCursorPosition(0);
+}
 
 void TEdit::Scale(int measured, int designed) {
-    const int height = Height();
     TControl::Scale(measured, designed);
-    SetHeight(height);
+    SetHeight(edit_->fontMetrics().height() + kBorderAndMargins);
 }
 
 }  // namespace ui

@@ -17,21 +17,38 @@ constexpr int kDefaultColWidth = 64;
 constexpr int kGridLineWidth = 1;
 constexpr QRgb kGridLineColor = 0xC0C0C0;  // silver
 
+// A borderless field that scrolls its text inside the cell (Qt's own cell
+// editor grows over the neighbouring cells instead), the text where the cell
+// draws it.
+QWidget* CreateCellEditor(QWidget* parent) {
+    auto* line = new QLineEdit(parent);
+    line->setFrame(false);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    line->setTextMargins(0, 1, 0, 0);
+    return line;
+}
+
 // Hands the editor's text to the model on every keystroke, not only when the
 // editor closes; Escape in an open editor does nothing.
 class LiveEditDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        QWidget* editor = CreateCellEditor(parent);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             line->setMaxLength(std::numeric_limits<int>::max());  // a cell has no length limit
             auto* self = const_cast<LiveEditDelegate*>(this);
             connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
         }
         return editor;
+    }
+
+    // The editor covers its cell exactly, however long the text grows.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override {
+        editor->setGeometry(option.rect);
     }
 
     // The model echoes every committed keystroke back; writing the same text
@@ -89,6 +106,10 @@ TStringGrid::TStringGrid(TForm& owner, const ControlDescription& description)
       view_(static_cast<QTableView*>(Widget())),
       model_(new CellModel(description.colCount, description.rowCount, view_)) {
     view_->setModel(model_);
+    // A grid always has a current cell, the top left one to begin with.
+    const auto toTopLeft = [view = view_] { view->setCurrentIndex(view->model()->index(0, 0)); };
+    toTopLeft();
+    QObject::connect(model_, &QAbstractItemModel::modelReset, view_, toTopLeft);
     view_->setItemDelegate(new LiveEditDelegate(view_));
     view_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
