@@ -13,7 +13,9 @@ namespace ui {
 namespace {
 
 constexpr const char* kWindowFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-constexpr const char* kScaledWindowFontFile = "/usr/share/wine/fonts/tahoma.ttf";
+// Its proportions are close to the window font's, so captions that fit at 96
+// dpi fit in their scaled controls too (a wider face would be cut off).
+constexpr const char* kScaledWindowFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
 constexpr const char* kTitleFontFile = "/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz-Regular.otf";
 constexpr const char* kFallbackFamily = "DejaVu Sans";  // always installed with Qt on Debian
 constexpr int kWindowFontCharacterHeight = 11;
@@ -49,13 +51,16 @@ QFont FontOf(const QString& family, int characterHeight) {
     return font;
 }
 
-// Selected text and cells are white on navy, in an inactive window too.
+// Selected text and cells are white on navy, in an inactive window too; the
+// inner light line of sunken borders and raised bevels is the button face.
 QPalette ClassicPalette(const QStyle& style) {
     QPalette palette = style.standardPalette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Highlight, QColor(0, 0, 128));
         palette.setColor(group, QPalette::HighlightedText, Qt::white);
     }
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Midlight, palette.color(group, QPalette::Button));
     return palette;
 }
 
@@ -73,7 +78,9 @@ QFont WindowFont() {
     if (dpi != kDesignDpi) {
         // Rounded half away from zero, as the desktop scales font heights.
         const int height = (kWindowFontCharacterHeight * dpi + kDesignDpi / 2) / kDesignDpi;
-        return FontOf(ScaledWindowFamily(), height);
+        QFont font = FontOf(ScaledWindowFamily(), height);
+        font.setStretch(QFont::SemiCondensed);
+        return font;
     }
     QFont font = FontOf(WindowFamily(), kWindowFontCharacterHeight);
     // A bitmap face: crisp, as drawn, never smoothed.

@@ -14,8 +14,8 @@ void InstallClassicLook();
 // The window font: "MS Sans Serif", character height 11 pixels (text height
 // 13), from the free bitmap clone Debian ships with Wine's fonts. On a
 // desktop scaled for larger text (DisplayDpi) the character height grows by
-// dpi / 96 in the outline face that ships beside it, since the bitmap face
-// has no larger strike Qt can reach.
+// dpi / 96 in a condensed outline face, since the bitmap face has no larger
+// strike Qt can reach.
 QFont WindowFont();
 
 // A decorative face with Cyrillic at character height 19 pixels, for titles.

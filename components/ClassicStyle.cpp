@@ -38,10 +38,19 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (element == PE_FrameDefaultButton) {
+            // The black ring on the button's outermost pixels, all four sides.
+            const QRect r = option->rect;
+            const QColor black = option->palette.color(QPalette::Shadow);
+            painter->fillRect(r.left(), r.top(), r.width(), 1, black);
+            painter->fillRect(r.left(), r.bottom(), r.width(), 1, black);
+            painter->fillRect(r.left(), r.top(), 1, r.height(), black);
+            painter->fillRect(r.right(), r.top(), 1, r.height(), black);
+            return;
+        }
         if (element == PE_FrameLineEdit) {
-            QPalette palette = option->palette;
-            palette.setColor(QPalette::Midlight, palette.color(QPalette::Button));
-            qDrawWinPanel(painter, option->rect, palette, true);
+            // As the grid's border (Qt's own puts the window colour inside).
+            qDrawWinPanel(painter, option->rect, option->palette, true);
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);

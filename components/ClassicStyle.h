@@ -4,8 +4,8 @@
 // - a push button's bevel fills its whole rectangle; only the default button
 //   gives up its outer pixel row to the black default frame (Qt keeps a
 //   margin round every button that may become default);
-// - an edit's sunken border has the button face as its inner light line, as
-//   the grid's border has;
+// - an edit's sunken border is drawn as the grid's, its inner light line in
+//   the palette's midlight (the button face);
 // - a grid cell shows its text from the cell's left edge, cut at the cell's
 //   edge; the current cell of the focused grid keeps the cell colour inside a
 //   dotted focus rectangle, every other selected cell (the current cell of a

@@ -46,7 +46,7 @@ void TEdit::SetText(const std::string& text) {
 
 void TEdit::Scale(int measured, int designed) {
     TControl::Scale(measured, designed);
-    SetHeight(edit_->fontMetrics().height() + kBorderAndMargins);
+    edit_->resize(edit_->width(), edit_->fontMetrics().height() + kBorderAndMargins);
 }
 
 }  // namespace ui

@@ -104,7 +104,8 @@ protected:
 TStringGrid::TStringGrid(TForm& owner, const ControlDescription& description)
     : TControl(description, new GridView(owner.Client())),
       view_(static_cast<QTableView*>(Widget())),
-      model_(new CellModel(description.colCount, description.rowCount, view_)) {
+      model_(new CellModel(description.colCount, description.rowCount, view_)),
+      rowHeight_(description.defaultRowHeight) {
     view_->setModel(model_);
     // A grid always has a current cell, the top left one to begin with.
     const auto toTopLeft = [view = view_] { view->setCurrentIndex(view->model()->index(0, 0)); };
@@ -114,13 +115,11 @@ TStringGrid::TStringGrid(TForm& owner, const ControlDescription& description)
     view_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    // A Qt section size includes its grid line.
     for (QHeaderView* header : {view_->horizontalHeader(), view_->verticalHeader()}) {
         header->hide();
         header->setMinimumSectionSize(1);
     }
-    view_->horizontalHeader()->setDefaultSectionSize(kDefaultColWidth + kGridLineWidth);
-    view_->verticalHeader()->setDefaultSectionSize(description.defaultRowHeight + kGridLineWidth);
+    SizeCells();
     QPalette palette = view_->palette();
     palette.setColor(QPalette::Mid, QColor::fromRgb(kGridLineColor));  // the grid lines' role
     view_->setPalette(palette);
@@ -129,6 +128,17 @@ TStringGrid::TStringGrid(TForm& owner, const ControlDescription& description)
 }
 
 TStringGrid::~TStringGrid() = default;
+
+void TStringGrid::Scale(int measured, int designed) {
+    TControl::Scale(measured, designed);
+    SizeCells();
+}
+
+// A Qt section size includes its grid line.
+void TStringGrid::SizeCells() {
+    view_->horizontalHeader()->setDefaultSectionSize(Scaled(kDefaultColWidth) + kGridLineWidth);
+    view_->verticalHeader()->setDefaultSectionSize(Scaled(rowHeight_) + kGridLineWidth);
+}
 
 int TStringGrid::ColCount() const { return model_->ColCount(); }
 int TStringGrid::RowCount() const { return model_->RowCount(); }

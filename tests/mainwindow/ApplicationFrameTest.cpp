@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QEvent>
+#include <QMessageBox>
 #include <QObject>
 
 #include "Application.h"
@@ -59,6 +61,20 @@ INSTANTIATE_TEST_SUITE_P(Frame, ErrorBoxTextTest,
                                            BoxTextCase{"x1", "x1."},
                                            BoxTextCase{"\xCF\xEE\xEC\xE8\xEB\xEA\xE0", "\xCF\xEE\xEC\xE8\xEB\xEA\xE0."},
                                            BoxTextCase{"", ""}));
+
+// A message box: under a window manager its title bar offers only the close
+// control; its one button says OK whatever language Qt's texts are in.
+TEST(ErrorBoxTest, HasOnlyTheCloseControlAndOneOkButton) {
+    const std::unique_ptr<QMessageBox> box = app::CreateErrorBox("Kelvano", "Floating point overflow.");
+    const Qt::WindowFlags flags = box->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    const QList<QAbstractButton*> buttons = box->buttons();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->text().toStdString(), "OK");
+}
 
 // An exception that leaves an event handler outside any command's own guard
 // is caught by the event loop's guard and shown in the error box.
