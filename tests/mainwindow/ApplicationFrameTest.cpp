@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QObject>
 
@@ -74,6 +79,18 @@ TEST(ErrorBoxTest, HasOnlyTheCloseControlAndOneOkButton) {
     const QList<QAbstractButton*> buttons = box->buttons();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons.front()->text().toStdString(), "OK");
+}
+
+// Qt's own texts (the fields' context menu) follow the user's language:
+// ctest runs this once more on a Ukrainian desktop.
+TEST(QtTextsTest, FollowTheUsersLanguage) {
+    if (QLocale().language() != QLocale::Ukrainian) GTEST_SKIP() << "not a Ukrainian desktop";
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_uk.qm")))
+        GTEST_SKIP() << "Qt's translations are not installed";
+    const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
+    EXPECT_NE(undo, QStringLiteral("&Undo"));
+    EXPECT_TRUE(std::any_of(undo.begin(), undo.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }))
+        << undo.toStdString();
 }
 
 // An exception that leaves an event handler outside any command's own guard

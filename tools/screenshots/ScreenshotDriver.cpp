@@ -6,6 +6,7 @@
 // first argument, each name prefixed with the optional second argument.
 
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -88,7 +89,9 @@ int main(int argc, char** argv) {
     grid->setFocus(Qt::TabFocusReason);
     grid->setCurrentIndex(grid->model()->index(0, 1));
     QTest::keyClick(grid, Qt::Key_Return);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("678901234567890"));
+    // The open editor, whether or not a window manager made the window active.
+    auto* editor = grid->findChild<QLineEdit*>();
+    if (editor) QTest::keyClicks(editor, QStringLiteral("678901234567890"));
     shots.Save(window, "long-cell-editing.png");
 
     const std::unique_ptr<QMessageBox> box = app::CreateErrorBox("Kelvano", "'1,5' is not a valid floating point value.");
