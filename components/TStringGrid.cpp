@@ -74,6 +74,14 @@ class GridView : public QTableView {
 public:
     explicit GridView(QWidget* parent) : QTableView(parent) { setTabKeyNavigation(false); }
 
+    // A grid always has a current cell: the top left one to begin with and
+    // whenever its size changes. Making it current opens no editor.
+    void MakeTopLeftCurrent() {
+        movingCurrentFromCode_ = true;
+        setCurrentIndex(model()->index(0, 0));
+        movingCurrentFromCode_ = false;
+    }
+
 protected:
     // An editor closed by Tab or Shift+Tab asks for the next or previous
     // cell; the grid keeps the text and hands the focus on instead.
@@ -82,6 +90,14 @@ protected:
             hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
         QTableView::closeEditor(editor, tabbed ? QAbstractItemDelegate::NoHint : hint);
         if (tabbed) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+    }
+
+    // A click on the current cell opens its editor at once, as a click on
+    // any other cell does (Qt waits a double-click interval first).
+    using QTableView::edit;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        if (movingCurrentFromCode_ && trigger == CurrentChanged) return false;
+        return QTableView::edit(index, trigger == SelectedClicked ? CurrentChanged : trigger, event);
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -97,6 +113,9 @@ protected:
         }
         QTableView::keyPressEvent(event);
     }
+
+private:
+    bool movingCurrentFromCode_ = false;
 };
 
 }  // namespace
@@ -107,10 +126,9 @@ TStringGrid::TStringGrid(TForm& owner, const ControlDescription& description)
       model_(new CellModel(description.colCount, description.rowCount, view_)),
       rowHeight_(description.defaultRowHeight) {
     view_->setModel(model_);
-    // A grid always has a current cell, the top left one to begin with.
-    const auto toTopLeft = [view = view_] { view->setCurrentIndex(view->model()->index(0, 0)); };
-    toTopLeft();
-    QObject::connect(model_, &QAbstractItemModel::modelReset, view_, toTopLeft);
+    auto* grid = static_cast<GridView*>(view_);
+    grid->MakeTopLeftCurrent();
+    QObject::connect(model_, &QAbstractItemModel::modelReset, grid, [grid] { grid->MakeTopLeftCurrent(); });
     view_->setItemDelegate(new LiveEditDelegate(view_));
     view_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);

@@ -22,8 +22,7 @@ std::string Hex(QRgb colour) { return QColor::fromRgb(colour).name().toStdString
 
 // The order-2 system x = -10/3, y = 10/3: fifteen digits each, longer than
 // the 57-pixel result fields.
-void SolveLongUnknowns(ShownWindowTest& test, TForm1& form) {
-    (void)test;
+void SolveLongUnknowns(TForm1& form) {
     form.RadioButton1->SetChecked(true);
     QTest::mouseClick(form.BitBtn1->Widget(), Qt::LeftButton);
     const char* cells[2][2] = {{"3", "0"}, {"0", "3"}};
@@ -47,7 +46,7 @@ protected:
 // A field shows a text the program wrote from its first character: its
 // drawn left part is that of a field holding only the text's beginning.
 TEST_F(ClassicDrawingTest, ResultFieldsShowTheirTextsFromTheFirstCharacter) {
-    SolveLongUnknowns(*this, form);
+    SolveLongUnknowns(form);
     const struct {
         const char* field;
         QString text;
