@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 
+#include "DisplayScale.h"
 #include "QtText.h"
 #include "TForm.h"
 #include "Win1251.h"
@@ -17,6 +18,14 @@ constexpr const char* kMemoFontFile = "/usr/share/wine/fonts/courier.ttf";
 constexpr int kMemoFontCharacterHeight = 13;
 
 QFont MemoFont() {
+    const int dpi = DisplayDpi();
+    if (dpi != kDesignDpi) {
+        // A scaled desktop: the bitmap face has no larger strike, so the
+        // desktop's fixed-pitch outline face, grown by the scale.
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPixelSize((kMemoFontCharacterHeight * dpi + kDesignDpi / 2) / kDesignDpi);
+        return font;
+    }
     static const QStringList families =
         QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(QString::fromLatin1(kMemoFontFile)));
     QFont font = families.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont(families.first());
