@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 # Debian 12 packages the build, the tests and the benchmarks need.
 PACKAGES := cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev \
             libbenchmark-dev libgmp-dev locales fonts-wine fonts-yanone-kaffeesatz \
-            xvfb xauth appstream desktop-file-utils time clang-14 libclang-rt-14-dev \
+            xvfb xauth appstream desktop-file-utils time clang-14 libclang-rt-14-dev python3 \
             qt6-translations-l10n
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

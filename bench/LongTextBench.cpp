@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "Exceptions.h"
-#include "FloatText.h"
+#include "core/FloatText.h"
+#include "rtl/Exceptions.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "FloatText.h"
+#include "core/FloatText.h"
 #include "MixedNumbers.h"
 
 namespace {

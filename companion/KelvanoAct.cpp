@@ -2,8 +2,8 @@
 // the determinants, transpose, inverse and ranks of the system's matrix and
 // solves the system by the Gauss method step by step, in exact fractions.
 
-#include "Application.h"
-#include "MatrixForm.h"
+#include "companion/MatrixForm.h"
+#include "frame/Application.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);

@@ -1,7 +1,7 @@
-#include "MatrixForm.h"
+#include "companion/MatrixForm.h"
 
-#include "DecimalSeparator.h"
-#include "linalg/Report.h"
+#include "companion/linalg/Report.h"
+#include "rtl/DecimalSeparator.h"
 
 namespace {
 

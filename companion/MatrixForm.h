@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "TBitBtn.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TMemo.h"
-#include "TRadioButton.h"
-#include "TRadioGroup.h"
-#include "TStringGrid.h"
-#include "linalg/LinearSystem.h"
-#include "linalg/Matrix.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/Matrix.h"
+#include "companion/TMemo.h"
+#include "components/TBitBtn.h"
+#include "components/TEdit.h"
+#include "components/TForm.h"
+#include "components/TLabel.h"
+#include "components/TRadioButton.h"
+#include "components/TRadioGroup.h"
+#include "components/TStringGrid.h"
 
 class TMatrixForm : public ui::TForm {
 public:

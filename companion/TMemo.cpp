@@ -1,13 +1,12 @@
-#include "TMemo.h"
+#include "companion/TMemo.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 
-#include "DisplayScale.h"
-#include "QtText.h"
-#include "TForm.h"
-#include "Win1251.h"
+#include "components/DisplayScale.h"
+#include "components/QtText.h"
+#include "rtl/Win1251.h"
 
 namespace ui {
 namespace {
@@ -36,8 +35,8 @@ QFont MemoFont() {
 
 }  // namespace
 
-TMemo::TMemo(TForm& owner, const ControlDescription& description)
-    : TControl(description, new QPlainTextEdit(owner.Client())), memo_(static_cast<QPlainTextEdit*>(Widget())) {
+TMemo::TMemo(QWidget* parent, const ControlDescription& description)
+    : TControl(description, new QPlainTextEdit(parent)), memo_(static_cast<QPlainTextEdit*>(Widget())) {
     memo_->setReadOnly(true);
     // Selecting and scrolling by keyboard too, as in a classic read-only memo.
     memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "TControl.h"
+#include "components/TControl.h"
 
 class QPlainTextEdit;
 
@@ -13,7 +13,7 @@ namespace ui {
 
 class TMemo : public TControl {
 public:
-    TMemo(TForm& owner, const ControlDescription& description);
+    TMemo(QWidget* parent, const ControlDescription& description);
 
     // Windows-1251, lines ending in "\n".
     std::string Text() const;

@@ -1,6 +1,6 @@
-#include "CellModel.h"
+#include "components/CellModel.h"
 
-#include "QtText.h"
+#include "components/QtText.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ClassicLook.h"
+#include "components/ClassicLook.h"
 
 #include <QApplication>
 #include <QFont>
@@ -6,8 +6,8 @@
 #include <QPalette>
 #include <QStyle>
 
-#include "ClassicStyle.h"
-#include "DisplayScale.h"
+#include "components/ClassicStyle.h"
+#include "components/DisplayScale.h"
 
 namespace ui {
 namespace {

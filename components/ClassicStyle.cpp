@@ -1,4 +1,4 @@
-#include "ClassicStyle.h"
+#include "components/ClassicStyle.h"
 
 #include <QPainter>
 #include <QProxyStyle>

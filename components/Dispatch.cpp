@@ -1,8 +1,8 @@
-#include "Dispatch.h"
+#include "components/Dispatch.h"
 
 #include <cstdio>
 
-#include "Exceptions.h"
+#include "rtl/Exceptions.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "DisplayScale.h"
+#include "components/DisplayScale.h"
 
 #include <QGuiApplication>
 #include <QScreen>

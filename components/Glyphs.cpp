@@ -1,4 +1,4 @@
-#include "Glyphs.h"
+#include "components/Glyphs.h"
 
 #include <QBitmap>
 #include <QIcon>
@@ -6,11 +6,11 @@
 #include <QPixmap>
 
 // The pictures are XPM sources, compiled in.
-#include "glyphs/clear.xpm"
-#include "glyphs/help.xpm"
-#include "glyphs/no.xpm"
-#include "glyphs/ok.xpm"
-#include "glyphs/retry.xpm"
+#include "resources/glyphs/clear.xpm"
+#include "resources/glyphs/help.xpm"
+#include "resources/glyphs/no.xpm"
+#include "resources/glyphs/ok.xpm"
+#include "resources/glyphs/retry.xpm"
 
 namespace ui {
 namespace {

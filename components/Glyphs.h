@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "ControlDescription.h"
+#include "components/ControlDescription.h"
 
 class QIcon;
 

@@ -1,6 +1,6 @@
-#include "QtText.h"
+#include "components/QtText.h"
 
-#include "Win1251.h"
+#include "rtl/Win1251.h"
 
 namespace ui {
 

@@ -1,32 +1,19 @@
 #pragma once
-// A window's stored description as data: each control with the field of the
-// window it fills (the field's type is the control's kind), and the binding of
-// clicks to handlers. Loading it builds every control through its kind's
-// factory in creation order, binds the clicks and finishes the window.
+// What a window's stored description holds besides its controls: the
+// window's own settings and the binding of clicks to handlers. A concrete
+// window's description is a plain list of statements, one control each in
+// creation order,
+//   Label1 = Create<ui::TLabel>({.name = "Label1", .bounds = {...}, ...});
+// between ApplyWindowDescription and the click bindings, then FinishCreation.
 
-#include <span>
-#include <string>
-#include <type_traits>
-#include <variant>
-#include <vector>
+#include <initializer_list>
 
-#include "ControlDescription.h"
-#include "TBitBtn.h"
-#include "Win1251.h"
+#include "components/ControlDescription.h"
+#include "components/TBitBtn.h"
+#include "components/TForm.h"
+#include "rtl/Win1251.h"
 
 namespace ui {
-
-template <class Form, class... Kinds>
-struct StoredControl {
-    std::variant<Kinds* Form::*...> field;
-    ControlDescription description;
-};
-
-template <class Form>
-struct ClickBinding {
-    TBitBtn* Form::*button;
-    void (Form::*handler)(TObject* sender);
-};
 
 struct WindowDescription {
     const char* caption;     // UTF-8 as designed
@@ -35,26 +22,24 @@ struct WindowDescription {
     int designTextHeight;    // of the window font the layout was designed with
 };
 
-template <class Form, class... Kinds>
-void LoadStoredDescription(Form& form, const WindowDescription& window,
-                           const std::vector<StoredControl<Form, Kinds...>>& controls,
-                           std::span<const ClickBinding<std::type_identity_t<Form>>> clicks) {
+inline void ApplyWindowDescription(TForm& form, const WindowDescription& window) {
     form.SetCaption(rtl::Win1251FromUtf8(window.caption));
     form.SetColor(window.color);
     form.SetOuterBounds(window.placement);
-    for (const auto& stored : controls) {
-        std::visit(
-            [&](auto field) {
-                using Kind = std::remove_pointer_t<std::remove_reference_t<decltype(form.*field)>>;
-                form.*field = form.template Create<Kind>(stored.description);
-            },
-            stored.field);
-    }
-    for (const auto& click : clicks) {
+}
+
+template <class Form>
+struct ClickBinding {
+    TBitBtn* button;
+    void (Form::*handler)(TObject* sender);
+};
+
+template <class Form>
+void BindClicks(Form& form, std::initializer_list<ClickBinding<Form>> clicks) {
+    for (const ClickBinding<Form>& click : clicks) {
         const auto handler = click.handler;
-        (form.*click.button)->SetOnClick([&form, handler](TObject* sender) { (form.*handler)(sender); });
+        click.button->SetOnClick([&form, handler](TObject* sender) { (form.*handler)(sender); });
     }
-    form.FinishCreation(window.designTextHeight);
 }
 
 }  // namespace ui

@@ -1,14 +1,14 @@
-#include "TBitBtn.h"
+#include "components/TBitBtn.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "Dispatch.h"
-#include "Glyphs.h"
-#include "QtText.h"
-#include "TForm.h"
-#include "Win1251.h"
+#include "components/Dispatch.h"
+#include "components/Glyphs.h"
+#include "components/QtText.h"
+#include "rtl/Win1251.h"
 
 namespace ui {
 namespace {
@@ -32,8 +32,8 @@ protected:
 
 }  // namespace
 
-TBitBtn::TBitBtn(TForm& owner, const ControlDescription& description)
-    : TControl(description, new BitmapButton(owner.Client())),
+TBitBtn::TBitBtn(QWidget* parent, const ControlDescription& description)
+    : TControl(description, new BitmapButton(parent)),
       button_(static_cast<QPushButton*>(Widget())),
       kind_(description.buttonKind) {
     button_->setText(ToQString(rtl::Win1251FromUtf8(description.caption)));
@@ -49,6 +49,8 @@ bool TBitBtn::Enabled() const { return button_->isEnabled(); }
 void TBitBtn::SetEnabled(bool enabled) { button_->setEnabled(enabled); }
 
 std::string TBitBtn::Caption() const { return FromQString(button_->text()); }
+
+bool TBitBtn::HasFocus() const { return QApplication::focusWidget() == button_; }
 
 bool TBitBtn::ClickIfUsable() {
     if (!button_->isVisibleTo(button_->window()) || !button_->isEnabled()) return false;

@@ -7,7 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "TControl.h"
+#include "components/DialogButton.h"
+#include "components/TControl.h"
 
 class QPushButton;
 
@@ -15,9 +16,9 @@ namespace ui {
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 
-class TBitBtn : public TControl {
+class TBitBtn : public TControl, public DialogButton {
 public:
-    TBitBtn(TForm& owner, const ControlDescription& description);
+    TBitBtn(QWidget* parent, const ControlDescription& description);
 
     bool Enabled() const;
     void SetEnabled(bool enabled);
@@ -26,12 +27,11 @@ public:
 
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 
-    bool IsDefault() const { return kind_ == ButtonKind::Ok; }
-    bool IsCancel() const { return kind_ == ButtonKind::No; }
-    // Clicks the button as the keyboard does: only while it is visible and
-    // enabled. Returns whether it was clicked.
-    bool ClickIfUsable();
-    void ShowDefaultFrame(bool shown);
+    bool IsDefault() const override { return kind_ == ButtonKind::Ok; }
+    bool IsCancel() const override { return kind_ == ButtonKind::No; }
+    bool HasFocus() const override;
+    bool ClickIfUsable() override;
+    void ShowDefaultFrame(bool shown) override;
 
 private:
     void Click();

@@ -1,4 +1,4 @@
-#include "TControl.h"
+#include "components/TControl.h"
 
 #include <QWidget>
 

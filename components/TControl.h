@@ -2,14 +2,13 @@
 // A component drawn on the window: one Qt widget, owned by the window's own
 // widget, with the state every control shares.
 
-#include "ControlDescription.h"
-#include "TObject.h"
+#include "components/ControlDescription.h"
+#include "components/TObject.h"
 
 class QWidget;
 
 namespace ui {
 
-class TForm;
 
 class TControl : public TObject {
 public:

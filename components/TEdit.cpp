@@ -1,12 +1,11 @@
-#include "TEdit.h"
+#include "components/TEdit.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <limits>
 
-#include "QtText.h"
-#include "TForm.h"
-#include "Win1251.h"
+#include "components/QtText.h"
+#include "rtl/Win1251.h"
 
 namespace ui {
 namespace {
@@ -29,8 +28,8 @@ protected:
 
 }  // namespace
 
-TEdit::TEdit(TForm& owner, const ControlDescription& description)
-    : TControl(description, new EntryField(owner.Client())), edit_(static_cast<QLineEdit*>(Widget())) {
+TEdit::TEdit(QWidget* parent, const ControlDescription& description)
+    : TControl(description, new EntryField(parent)), edit_(static_cast<QLineEdit*>(Widget())) {
     edit_->setMaxLength(std::numeric_limits<int>::max());  // no length limit of its own
     if (!description.accessibleName.empty())
         edit_->setAccessibleName(ToQString(rtl::Win1251FromUtf8(description.accessibleName)));

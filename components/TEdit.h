@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "TControl.h"
+#include "components/TControl.h"
 
 class QLineEdit;
 
@@ -11,7 +11,7 @@ namespace ui {
 
 class TEdit : public TControl {
 public:
-    TEdit(TForm& owner, const ControlDescription& description);
+    TEdit(QWidget* parent, const ControlDescription& description);
 
     std::string Text() const;
     void SetText(const std::string& text);

@@ -1,20 +1,19 @@
-#include "TForm.h"
+#include "components/TForm.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
-#include "ClassicLook.h"
-#include "QtText.h"
-#include "TBitBtn.h"
-#include "TControl.h"
+#include "components/ClassicLook.h"
+#include "components/DialogButton.h"
+#include "components/QtText.h"
+#include "components/TControl.h"
 
 namespace ui {
 
@@ -123,7 +122,7 @@ void TForm::Close() { window_->close(); }
 
 void TForm::Adopt(std::unique_ptr<TObject> component) {
     if (auto* control = dynamic_cast<TControl*>(component.get())) controls_.push_back(control);
-    if (auto* button = dynamic_cast<TBitBtn*>(component.get())) buttons_.push_back(button);
+    if (auto* button = dynamic_cast<DialogButton*>(component.get())) buttons_.push_back(button);
     components_.push_back(std::move(component));
 }
 
@@ -150,17 +149,15 @@ void TForm::ApplyTabOrder() {
 }
 
 bool TForm::DispatchEnter() {
-    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
-        for (TBitBtn* button : buttons_)
-            if (button->Widget() == focused) return button->ClickIfUsable();
-    }
-    for (TBitBtn* button : buttons_)
+    for (DialogButton* button : buttons_)
+        if (button->HasFocus()) return button->ClickIfUsable();
+    for (DialogButton* button : buttons_)
         if (button->IsDefault() && button->ClickIfUsable()) return true;
     return false;
 }
 
 bool TForm::DispatchEscape() {
-    for (TBitBtn* button : buttons_)
+    for (DialogButton* button : buttons_)
         if (button->IsCancel() && button->ClickIfUsable()) return true;
     return false;
 }
@@ -168,11 +165,10 @@ bool TForm::DispatchEscape() {
 // Default buttons show their frame while the focus is not on a bitmap button;
 // a focused bitmap button shows its own.
 void TForm::ShowDefaultFrames() {
-    QWidget* focused = QApplication::focusWidget();
-    const bool focusOnButton = std::any_of(buttons_.begin(), buttons_.end(),
-                                           [focused](const TBitBtn* b) { return b->Widget() == focused; });
-    for (TBitBtn* button : buttons_)
-        button->ShowDefaultFrame(focusOnButton ? button->Widget() == focused : button->IsDefault());
+    const bool focusOnButton =
+        std::any_of(buttons_.begin(), buttons_.end(), [](const DialogButton* b) { return b->HasFocus(); });
+    for (DialogButton* button : buttons_)
+        button->ShowDefaultFrame(focusOnButton ? button->HasFocus() : button->IsDefault());
 }
 
 }  // namespace ui

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "ControlDescription.h"
-#include "TObject.h"
+#include "components/ControlDescription.h"
+#include "components/TObject.h"
 
 class QIcon;
 class QWidget;
@@ -22,7 +22,7 @@ class QWidget;
 namespace ui {
 
 class TControl;
-class TBitBtn;
+class DialogButton;
 class FormWindow;
 
 class TForm : public TObject {
@@ -49,9 +49,10 @@ public:
     // Closes the window; closing the main window ends the program.
     void Close();
 
+    // Builds a component on the client area; the window owns it.
     template <class Component>
     Component* Create(const ControlDescription& description) {
-        auto component = std::make_unique<Component>(*this, description);
+        auto component = std::make_unique<Component>(client_, description);
         Component* created = component.get();
         Adopt(std::move(component));
         return created;
@@ -77,7 +78,7 @@ private:
     QWidget* client_;
     std::vector<std::unique_ptr<TObject>> components_;
     std::vector<TControl*> controls_;  // creation order
-    std::vector<TBitBtn*> buttons_;    // creation order
+    std::vector<DialogButton*> buttons_;  // creation order
 };
 
 }  // namespace ui

@@ -1,17 +1,16 @@
-#include "TLabel.h"
+#include "components/TLabel.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "ClassicLook.h"
-#include "QtText.h"
-#include "TForm.h"
-#include "Win1251.h"
+#include "components/ClassicLook.h"
+#include "components/QtText.h"
+#include "rtl/Win1251.h"
 
 namespace ui {
 
-TLabel::TLabel(TForm& owner, const ControlDescription& description)
-    : TControl(description, new QLabel(owner.Client())), label_(static_cast<QLabel*>(Widget())) {
+TLabel::TLabel(QWidget* parent, const ControlDescription& description)
+    : TControl(description, new QLabel(parent)), label_(static_cast<QLabel*>(Widget())) {
     label_->setAutoFillBackground(true);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setWordWrap(false);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "TControl.h"
+#include "components/TControl.h"
 
 class QLabel;
 
@@ -12,7 +12,7 @@ namespace ui {
 
 class TLabel : public TControl {
 public:
-    TLabel(TForm& owner, const ControlDescription& description);
+    TLabel(QWidget* parent, const ControlDescription& description);
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);

@@ -1,11 +1,11 @@
-#include "TOpenDialog.h"
+#include "components/TOpenDialog.h"
 
-#include "ControlDescription.h"
-#include "Win1251.h"
+#include "components/ControlDescription.h"
+#include "rtl/Win1251.h"
 
 namespace ui {
 
-TOpenDialog::TOpenDialog(TForm&, const ControlDescription& description)
+TOpenDialog::TOpenDialog(QWidget*, const ControlDescription& description)
     : TObject(description.name), fileName_(rtl::Win1251FromUtf8(description.fileName)) {}
 
 }  // namespace ui

@@ -3,16 +3,18 @@
 
 #include <string>
 
-#include "TObject.h"
+#include "components/TObject.h"
+
+class QWidget;
 
 namespace ui {
 
-class TForm;
 struct ControlDescription;
 
 class TOpenDialog : public TObject {
 public:
-    TOpenDialog(TForm& owner, const ControlDescription& description);
+    // Like every component it is made for a window, though it puts nothing on it.
+    TOpenDialog(QWidget* parent, const ControlDescription& description);
 
     const std::string& FileName() const { return fileName_; }
     void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }

@@ -1,12 +1,11 @@
-#include "TRadioButton.h"
+#include "components/TRadioButton.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <algorithm>
 
-#include "QtText.h"
-#include "TForm.h"
-#include "Win1251.h"
+#include "components/QtText.h"
+#include "rtl/Win1251.h"
 
 namespace ui {
 namespace {
@@ -46,13 +45,13 @@ protected:
 
 }  // namespace
 
-TRadioButton::TRadioButton(TForm& owner, const ControlDescription& description)
-    : TControl(description, new RadioButton(owner.Client())),
+TRadioButton::TRadioButton(QWidget* parent, const ControlDescription& description)
+    : TControl(description, new RadioButton(parent)),
       radio_(static_cast<QRadioButton*>(Widget())) {
     radio_->setText(ToQString(rtl::Win1251FromUtf8(description.caption)));
     radio_->setChecked(description.checked);
-    QObject::connect(radio_, &QRadioButton::toggled, radio_, [parent = owner.Client()] { UpdateTabStops(parent); });
-    UpdateTabStops(owner.Client());
+    QObject::connect(radio_, &QRadioButton::toggled, radio_, [parent = parent] { UpdateTabStops(parent); });
+    UpdateTabStops(parent);
 }
 
 bool TRadioButton::Checked() const { return radio_->isChecked(); }

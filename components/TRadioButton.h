@@ -2,7 +2,7 @@
 // A round choice. Radio buttons with the same window as parent exclude each
 // other; checking one runs no handler.
 
-#include "TControl.h"
+#include "components/TControl.h"
 
 class QRadioButton;
 
@@ -10,7 +10,7 @@ namespace ui {
 
 class TRadioButton : public TControl {
 public:
-    TRadioButton(TForm& owner, const ControlDescription& description);
+    TRadioButton(QWidget* parent, const ControlDescription& description);
 
     bool Checked() const;
     void SetChecked(bool checked);

@@ -1,15 +1,14 @@
-#include "TRadioGroup.h"
+#include "components/TRadioGroup.h"
 
 #include <QGroupBox>
 
-#include "QtText.h"
-#include "TForm.h"
-#include "Win1251.h"
+#include "components/QtText.h"
+#include "rtl/Win1251.h"
 
 namespace ui {
 
-TRadioGroup::TRadioGroup(TForm& owner, const ControlDescription& description)
-    : TControl(description, new QGroupBox(owner.Client())) {
+TRadioGroup::TRadioGroup(QWidget* parent, const ControlDescription& description)
+    : TControl(description, new QGroupBox(parent)) {
     static_cast<QGroupBox*>(Widget())->setTitle(ToQString(rtl::Win1251FromUtf8(description.caption)));
 }
 

@@ -2,13 +2,13 @@
 // A captioned frame drawn around controls that lie inside it; it holds no
 // controls and no items of its own.
 
-#include "TControl.h"
+#include "components/TControl.h"
 
 namespace ui {
 
 class TRadioGroup : public TControl {
 public:
-    TRadioGroup(TForm& owner, const ControlDescription& description);
+    TRadioGroup(QWidget* parent, const ControlDescription& description);
 };
 
 }  // namespace ui

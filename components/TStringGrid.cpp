@@ -1,4 +1,4 @@
-#include "TStringGrid.h"
+#include "components/TStringGrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -7,8 +7,7 @@
 #include <QTableView>
 #include <limits>
 
-#include "CellModel.h"
-#include "TForm.h"
+#include "components/CellModel.h"
 
 namespace ui {
 namespace {
@@ -120,8 +119,8 @@ private:
 
 }  // namespace
 
-TStringGrid::TStringGrid(TForm& owner, const ControlDescription& description)
-    : TControl(description, new GridView(owner.Client())),
+TStringGrid::TStringGrid(QWidget* parent, const ControlDescription& description)
+    : TControl(description, new GridView(parent)),
       view_(static_cast<QTableView*>(Widget())),
       model_(new CellModel(description.colCount, description.rowCount, view_)),
       rowHeight_(description.defaultRowHeight) {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "TControl.h"
+#include "components/TControl.h"
 
 class QTableView;
 
@@ -17,7 +17,7 @@ class CellModel;
 
 class TStringGrid : public TControl {
 public:
-    TStringGrid(TForm& owner, const ControlDescription& description);
+    TStringGrid(QWidget* parent, const ControlDescription& description);
     ~TStringGrid() override;
 
     int ColCount() const;

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "Exceptions.h"
-#include "FloatText.h"
+#include "core/FloatText.h"
 #include "FuzzCheck.h"
+#include "rtl/Exceptions.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 
 #include <array>
 #include <span>
 
-#include "Cramer.h"
-#include "DecimalSeparator.h"
-#include "FloatText.h"
-#include "Shell.h"
-#include "Win1251.h"
+#include "core/Cramer.h"
+#include "core/FloatText.h"
+#include "platform/Shell.h"
+#include "rtl/DecimalSeparator.h"
+#include "rtl/Win1251.h"
 
 TForm1* Form1 = nullptr;
 
@@ -34,12 +34,12 @@ const std::string kClearedCell = " ";
 
 }  // namespace
 
-TForm1::TForm1() : TForm("Form1") {
-    LoadStoredDescription();
+TForm1::TForm1(const std::string& productFolder) : TForm("Form1") {
+    LoadStoredDescription(productFolder);
     FormCreate(this);
 }
 
-void TForm1::FormCreate(TObject*) {
+void TForm1::FormCreate(ui::TObject*) {
     for (ui::TControl* entry : std::initializer_list<ui::TControl*>{StringGrid1, Edit1, Edit2, Edit3})
         entry->SetVisible(false);
     BitBtn3->SetEnabled(false);
@@ -53,7 +53,7 @@ void TForm1::HideResults() {
         result->SetVisible(false);
 }
 
-void TForm1::BitBtn1Click(TObject*) {
+void TForm1::BitBtn1Click(ui::TObject*) {
     BitBtn3->SetEnabled(true);
     BitBtn2->SetEnabled(true);
     if (RadioButton1->Checked()) {
@@ -82,22 +82,22 @@ void TForm1::BitBtn1Click(TObject*) {
     }
 }
 
-void TForm1::BitBtn2Click(TObject*) {
+void TForm1::BitBtn2Click(ui::TObject*) {
     // The radio buttons decide, read at the click: not the order last accepted.
     if (RadioButton1->Checked()) SolveOrder2();
     if (RadioButton2->Checked()) SolveOrder3();
 }
 
-void TForm1::BitBtn3Click(TObject*) {
+void TForm1::BitBtn3Click(ui::TObject*) {
     for (int col = 0; col < StringGrid1->ColCount(); ++col)
         for (int row = 0; row < StringGrid1->RowCount(); ++row) StringGrid1->SetCells(col, row, kClearedCell);
 }
 
-void TForm1::BitBtn4Click(TObject*) { Close(); }
+void TForm1::BitBtn4Click(ui::TObject*) { Close(); }
 
-void TForm1::BitBtn5Click(TObject*) { shell::OpenDocument(OpenDialog1->FileName()); }
+void TForm1::BitBtn5Click(ui::TObject*) { shell::OpenDocument(OpenDialog1->FileName()); }
 
-void TForm1::BitBtn6Click(TObject*) {
+void TForm1::BitBtn6Click(ui::TObject*) {
     shell::StartProgram(OpenDialog2->FileName());
     Close();
 }
@@ -172,8 +172,8 @@ void TForm1::ShowSingularVerdict(bool hasSolutions) {
 
 // Shows x, y (and z) and hides what this solve has no value for.
 void TForm1::ShowUnknowns(std::initializer_list<double> values) {
-    const std::array<TLabel*, 3> captions{Label3, Label4, Label5};
-    const std::array<TEdit*, 3> fields{Edit4, Edit5, Edit6};
+    const std::array<ui::TLabel*, 3> captions{Label3, Label4, Label5};
+    const std::array<ui::TEdit*, 3> fields{Edit4, Edit5, Edit6};
     const size_t shown = values.size();
     Label2->SetCaption(SolutionsText());
     for (size_t i = 0; i < captions.size(); ++i) captions[i]->SetVisible(i < shown);

@@ -8,65 +8,57 @@
 #include <initializer_list>
 #include <string>
 
-#include "TBitBtn.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TOpenDialog.h"
-#include "TRadioButton.h"
-#include "TRadioGroup.h"
-#include "TStringGrid.h"
-
-using ui::TBitBtn;
-using ui::TEdit;
-using ui::TLabel;
-using ui::TObject;
-using ui::TOpenDialog;
-using ui::TRadioButton;
-using ui::TRadioGroup;
-using ui::TStringGrid;
+#include "components/TBitBtn.h"
+#include "components/TEdit.h"
+#include "components/TForm.h"
+#include "components/TLabel.h"
+#include "components/TOpenDialog.h"
+#include "components/TRadioButton.h"
+#include "components/TRadioGroup.h"
+#include "components/TStringGrid.h"
 
 class TForm1 : public ui::TForm {
 public:
     // Builds the window from its stored description, then runs FormCreate.
-    TForm1();
+    // The help page and the companion program lie in the product folder.
+    explicit TForm1(const std::string& productFolder);
 
-    TLabel* Label1 = nullptr;
-    TRadioGroup* RadioGroup1 = nullptr;
-    TRadioButton* RadioButton1 = nullptr;
-    TRadioButton* RadioButton2 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;
-    TBitBtn* BitBtn2 = nullptr;
-    TBitBtn* BitBtn3 = nullptr;
-    TStringGrid* StringGrid1 = nullptr;
-    TBitBtn* BitBtn4 = nullptr;
-    TBitBtn* BitBtn5 = nullptr;
-    TOpenDialog* OpenDialog1 = nullptr;
-    TBitBtn* BitBtn6 = nullptr;
-    TOpenDialog* OpenDialog2 = nullptr;
-    TEdit* Edit1 = nullptr;
-    TEdit* Edit2 = nullptr;
-    TEdit* Edit3 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TEdit* Edit4 = nullptr;
-    TEdit* Edit5 = nullptr;
-    TEdit* Edit6 = nullptr;
-    TLabel* Label6 = nullptr;
-    TEdit* Edit7 = nullptr;
+    ui::TLabel* Label1 = nullptr;
+    ui::TRadioGroup* RadioGroup1 = nullptr;
+    ui::TRadioButton* RadioButton1 = nullptr;
+    ui::TRadioButton* RadioButton2 = nullptr;
+    ui::TBitBtn* BitBtn1 = nullptr;
+    ui::TBitBtn* BitBtn2 = nullptr;
+    ui::TBitBtn* BitBtn3 = nullptr;
+    ui::TStringGrid* StringGrid1 = nullptr;
+    ui::TBitBtn* BitBtn4 = nullptr;
+    ui::TBitBtn* BitBtn5 = nullptr;
+    ui::TOpenDialog* OpenDialog1 = nullptr;
+    ui::TBitBtn* BitBtn6 = nullptr;
+    ui::TOpenDialog* OpenDialog2 = nullptr;
+    ui::TEdit* Edit1 = nullptr;
+    ui::TEdit* Edit2 = nullptr;
+    ui::TEdit* Edit3 = nullptr;
+    ui::TLabel* Label2 = nullptr;
+    ui::TLabel* Label3 = nullptr;
+    ui::TLabel* Label4 = nullptr;
+    ui::TLabel* Label5 = nullptr;
+    ui::TEdit* Edit4 = nullptr;
+    ui::TEdit* Edit5 = nullptr;
+    ui::TEdit* Edit6 = nullptr;
+    ui::TLabel* Label6 = nullptr;
+    ui::TEdit* Edit7 = nullptr;
 
-    void FormCreate(TObject* Sender);
-    void BitBtn1Click(TObject* Sender);  // Accept
-    void BitBtn2Click(TObject* Sender);  // Solve
-    void BitBtn3Click(TObject* Sender);  // Clear
-    void BitBtn4Click(TObject* Sender);  // Exit
-    void BitBtn5Click(TObject* Sender);  // Help
-    void BitBtn6Click(TObject* Sender);  // start the companion program
+    void FormCreate(ui::TObject* Sender);
+    void BitBtn1Click(ui::TObject* Sender);  // Accept
+    void BitBtn2Click(ui::TObject* Sender);  // Solve
+    void BitBtn3Click(ui::TObject* Sender);  // Clear
+    void BitBtn4Click(ui::TObject* Sender);  // Exit
+    void BitBtn5Click(ui::TObject* Sender);  // Help
+    void BitBtn6Click(ui::TObject* Sender);  // start the companion program
 
 private:
-    void LoadStoredDescription();
+    void LoadStoredDescription(const std::string& productFolder);
     void SolveOrder2();
     void SolveOrder3();
     double ReadNumber(const std::string& text) const;

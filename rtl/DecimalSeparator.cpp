@@ -1,11 +1,11 @@
-#include "DecimalSeparator.h"
+#include "rtl/DecimalSeparator.h"
 
 #include <langinfo.h>
 #include <locale.h>
 
 #include <string>
 
-#include "Win1251.h"
+#include "rtl/Win1251.h"
 
 namespace rtl {
 namespace {

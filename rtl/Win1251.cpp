@@ -1,4 +1,4 @@
-#include "Win1251.h"
+#include "rtl/Win1251.h"
 
 #include <iconv.h>
 

@@ -7,8 +7,9 @@
 #include <QAbstractButton>
 #include <QtGlobal>
 
-#include "Application.h"
-#include "Unit1.h"
+#include "frame/Application.h"
+#include "mainwindow/Unit1.h"
+#include "platform/ProductFolder.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void FillOrder3(TForm1& form) {
     form.BitBtn1Click(nullptr);
     const char* const b[] = {"8", "-11", "-3"};
     const char* const a[3][3] = {{"2", "1", "-1"}, {"-3", "-1", "2"}, {"-2", "1", "2"}};
-    TEdit* const fields[] = {form.Edit1, form.Edit2, form.Edit3};
+    ui::TEdit* const fields[] = {form.Edit1, form.Edit2, form.Edit3};
     for (int i = 0; i < 3; ++i) {
         fields[i]->SetText(b[i]);
         for (int j = 0; j < 3; ++j) form.StringGrid1->SetCells(j, i, a[i][j]);
@@ -40,7 +41,7 @@ void FillOrder3(TForm1& form) {
 
 void BM_SolveOrder3(benchmark::State& state) {
     MakeApplicationOnce();
-    TForm1 form;
+    TForm1 form(ProductFolder());
     FillOrder3(form);
     for (auto _ : state) form.BitBtn2Click(nullptr);
     if (form.Edit6->Text() != "-1") state.SkipWithError("wrong z");
@@ -50,7 +51,7 @@ BENCHMARK(BM_SolveOrder3);
 // The same through the button: its clicked signal and the dispatch guard.
 void BM_SolveOrder3ByButton(benchmark::State& state) {
     MakeApplicationOnce();
-    TForm1 form;
+    TForm1 form(ProductFolder());
     FillOrder3(form);
     auto* button = static_cast<QAbstractButton*>(form.BitBtn2->Widget());
     for (auto _ : state) button->click();

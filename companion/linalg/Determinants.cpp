@@ -1,4 +1,4 @@
-#include "linalg/Determinants.h"
+#include "companion/linalg/Determinants.h"
 
 #include <stdexcept>
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "linalg/LinearSystem.h"
-#include "linalg/Matrix.h"
-#include "linalg/Rational.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/Matrix.h"
+#include "companion/linalg/Rational.h"
 
 namespace linalg {
 

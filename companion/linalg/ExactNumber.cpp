@@ -1,17 +1,15 @@
-#include "linalg/ExactNumber.h"
+#include "companion/linalg/ExactNumber.h"
 
+#include <optional>
 #include <string>
 
-#include "FloatText.h"
+#include "core/DecimalScanner.h"
+#include "core/FloatText.h"
+#include "rtl/Exceptions.h"
 
 namespace linalg {
 
 namespace {
-
-// TextToFloat reads exponent digits only while the exponent is below this.
-constexpr long kExponentReadLimit = 500;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 mpz_class PowerOfTen(unsigned long exponent) {
     mpz_class power;
@@ -22,38 +20,17 @@ mpz_class PowerOfTen(unsigned long exponent) {
 }  // namespace
 
 Rational ExactFromText(std::string_view text, char decimalSeparator) {
-    // The main window's own check, so a bad entry fails with its message.
+    // The main window's own check first, so a rejected text fails exactly as
+    // there: a text in the grammar may still lie beyond the extended range.
     TextToFloat(text, decimalSeparator);
+    const std::optional<DecimalParts> parts = ScanDecimal(text, decimalSeparator);
+    if (!parts) throw EConvertError(NotAFloatMessage(text));
 
-    // The text is known to match the grammar: read it again without rounding.
-    size_t i = 0;
-    while (text[i] == ' ') ++i;
-    bool negative = false;
-    if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
-
-    std::string digits;
-    long fractionDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) digits += text[i++];
-    if (i < text.size() && text[i] == decimalSeparator) {
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            digits += text[i++];
-            ++fractionDigits;
-        }
-    }
-    long exponent = 0;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool exponentNegative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            exponentNegative = text[i++] == '-';
-        while (i < text.size() && IsDigit(text[i]) && exponent < kExponentReadLimit)
-            exponent = exponent * 10 + (text[i++] - '0');
-        if (exponentNegative) exponent = -exponent;
-    }
-
+    // The same digits again, without rounding.
+    std::string digits(parts->integerDigits);
+    digits += parts->fractionDigits;
     const mpz_class mantissa(digits.empty() ? std::string("0") : digits, 10);
-    const long scale = exponent - fractionDigits;
+    const long scale = parts->exponent - static_cast<long>(parts->fractionDigits.size());
     Rational value;
     if (scale >= 0) {
         value = mantissa * PowerOfTen(static_cast<unsigned long>(scale));
@@ -61,7 +38,7 @@ Rational ExactFromText(std::string_view text, char decimalSeparator) {
         value = Rational(mantissa, PowerOfTen(static_cast<unsigned long>(-scale)));
         value.canonicalize();
     }
-    return negative ? Rational(-value) : value;
+    return parts->negative ? Rational(-value) : value;
 }
 
 }  // namespace linalg

@@ -1,4 +1,4 @@
-#include "linalg/GaussJordan.h"
+#include "companion/linalg/GaussJordan.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "linalg/LinearSystem.h"
-#include "linalg/Matrix.h"
-#include "linalg/Rational.h"
-#include "linalg/RowReduction.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/Matrix.h"
+#include "companion/linalg/Rational.h"
+#include "companion/linalg/RowReduction.h"
 
 namespace linalg {
 

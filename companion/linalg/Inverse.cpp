@@ -1,6 +1,6 @@
-#include "linalg/Inverse.h"
+#include "companion/linalg/Inverse.h"
 
-#include "linalg/Determinants.h"
+#include "companion/linalg/Determinants.h"
 
 namespace linalg {
 

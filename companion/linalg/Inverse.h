@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "linalg/Matrix.h"
+#include "companion/linalg/Matrix.h"
 
 namespace linalg {
 

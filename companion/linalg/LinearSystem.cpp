@@ -1,8 +1,8 @@
-#include "linalg/LinearSystem.h"
+#include "companion/linalg/LinearSystem.h"
 
 #include <stdexcept>
 
-#include "linalg/ExactNumber.h"
+#include "companion/linalg/ExactNumber.h"
 
 namespace linalg {
 

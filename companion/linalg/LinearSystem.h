@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "linalg/Matrix.h"
-#include "linalg/Rational.h"
+#include "companion/linalg/Matrix.h"
+#include "companion/linalg/Rational.h"
 
 namespace linalg {
 

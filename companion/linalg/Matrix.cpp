@@ -1,4 +1,4 @@
-#include "linalg/Matrix.h"
+#include "companion/linalg/Matrix.h"
 
 #include <stdexcept>
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "linalg/Rational.h"
+#include "companion/linalg/Rational.h"
 
 namespace linalg {
 

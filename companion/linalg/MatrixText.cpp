@@ -1,10 +1,10 @@
-#include "linalg/MatrixText.h"
+#include "companion/linalg/MatrixText.h"
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
-#include "linalg/RationalText.h"
+#include "companion/linalg/RationalText.h"
 
 namespace linalg {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "linalg/Matrix.h"
-#include "linalg/RowReduction.h"
+#include "companion/linalg/Matrix.h"
+#include "companion/linalg/RowReduction.h"
 
 namespace linalg {
 

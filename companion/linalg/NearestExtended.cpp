@@ -1,4 +1,4 @@
-#include "linalg/NearestExtended.h"
+#include "companion/linalg/NearestExtended.h"
 
 #include <algorithm>
 #include <cmath>

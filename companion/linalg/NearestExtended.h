@@ -1,7 +1,7 @@
 #pragma once
 // The bridge from an exact fraction to the main window's number format.
 
-#include "linalg/Rational.h"
+#include "companion/linalg/Rational.h"
 
 namespace linalg {
 

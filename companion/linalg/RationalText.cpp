@@ -1,7 +1,7 @@
-#include "linalg/RationalText.h"
+#include "companion/linalg/RationalText.h"
 
-#include "FloatText.h"
-#include "linalg/NearestExtended.h"
+#include "companion/linalg/NearestExtended.h"
+#include "core/FloatText.h"
 
 namespace linalg {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "linalg/Rational.h"
+#include "companion/linalg/Rational.h"
 
 namespace linalg {
 

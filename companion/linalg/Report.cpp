@@ -1,11 +1,11 @@
-#include "linalg/Report.h"
+#include "companion/linalg/Report.h"
 
-#include "Win1251.h"
-#include "linalg/Determinants.h"
-#include "linalg/Inverse.h"
-#include "linalg/MatrixText.h"
-#include "linalg/RationalText.h"
-#include "linalg/RowReduction.h"
+#include "companion/linalg/Determinants.h"
+#include "companion/linalg/Inverse.h"
+#include "companion/linalg/MatrixText.h"
+#include "companion/linalg/RationalText.h"
+#include "companion/linalg/RowReduction.h"
+#include "rtl/Win1251.h"
 
 namespace linalg {
 

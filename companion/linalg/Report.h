@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "linalg/GaussJordan.h"
-#include "linalg/LinearSystem.h"
-#include "linalg/Matrix.h"
+#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/Matrix.h"
 
 namespace linalg {
 

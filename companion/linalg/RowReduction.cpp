@@ -1,4 +1,4 @@
-#include "linalg/RowReduction.h"
+#include "companion/linalg/RowReduction.h"
 
 #include <utility>
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "linalg/Matrix.h"
-#include "linalg/Rational.h"
+#include "companion/linalg/Matrix.h"
+#include "companion/linalg/Rational.h"
 
 namespace linalg {
 

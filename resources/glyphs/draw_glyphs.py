@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the button glyphs as XPM files next to this script.
+"""Writes the button glyphs as XPM files next to this script, or into the
+folder given as the only argument.
+
+The XPM files beside it are its output, committed so the program builds
+without Python; the glyphs_match_their_drawing test checks that this script
+still writes exactly them.
 
 Each glyph is 36 x 18: the 18 x 18 picture on the left and its disabled,
 embossed copy on the right. The olive background is made transparent by the
 program (it keys on the bottom-left pixel), so olive is never used for art.
 """
+import sys
 from pathlib import Path
 
 kPalette = {
@@ -154,7 +160,7 @@ def xpm_text(name, rows):
 
 
 def main():
-    folder = Path(__file__).resolve().parent
+    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent
     for name, (picture, silhouette) in kGlyphs.items():
         normal = rows_of(picture)
         assert len(normal) == 18 and all(len(r) == 18 for r in normal), name

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ShownWindow.h"
+#include "tests/support/TestProductFolder.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(LayoutTest, WindowHasItsCaptionAndOuterPlace) {
 // With no frame drawn, the classic one is assumed: the outer 486 x 416 less a
 // 4-pixel border all round and a 19-pixel title bar.
 TEST(UnframedWindowTest, ClientIsTheOuterSizeLessTheClassicFrame) {
-    TForm1 form;
+    TForm1 form{kTestProductFolder};
     form.Window()->setWindowFlag(Qt::FramelessWindowHint);
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));

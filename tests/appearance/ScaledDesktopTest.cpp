@@ -16,7 +16,7 @@
 #include <QTableView>
 #include <cmath>
 
-#include "DisplayScale.h"
+#include "components/DisplayScale.h"
 #include "ShownWindow.h"
 
 namespace {

@@ -12,14 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include "ClassicLook.h"
+#include "components/ClassicLook.h"
+#include "components/TBitBtn.h"
+#include "components/TEdit.h"
+#include "components/TForm.h"
+#include "components/TLabel.h"
+#include "components/TRadioButton.h"
+#include "components/TStringGrid.h"
 #include "QtPrinting.h"
-#include "TBitBtn.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TRadioButton.h"
-#include "TStringGrid.h"
 
 namespace {
 

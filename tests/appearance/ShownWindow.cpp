@@ -6,13 +6,13 @@
 #include <QWidget>
 #include <utility>
 
-#include "ErrorBox.h"
-#include "Shell.h"
+
+ShownWindowTest::ShownWindowTest()
+    : errorBox_([this](const std::string&, const std::string& text) { errorBoxes_.push_back(text); }),
+      launcher_({[](const std::string&) { return true; }, [](const std::string&) { return true; }}) {}
 
 void ShownWindowTest::SetUp() {
-    app::SetErrorBoxPresenter([this](const std::string&, const std::string& text) { errorBoxes_.push_back(text); });
-    shell::SetLauncher({[](const std::string&) { return true; }, [](const std::string&) { return true; }});
-    for (TBitBtn* button : {form.BitBtn1, form.BitBtn2, form.BitBtn3, form.BitBtn4, form.BitBtn5, form.BitBtn6}) {
+    for (ui::TBitBtn* button : {form.BitBtn1, form.BitBtn2, form.BitBtn3, form.BitBtn4, form.BitBtn5, form.BitBtn6}) {
         auto* widget = static_cast<QAbstractButton*>(button->Widget());
         QObject::connect(widget, &QAbstractButton::clicked, widget,
                          [this, button] { clicks_.push_back(button->Name()); });
@@ -26,8 +26,6 @@ void ShownWindowTest::SetUp() {
 
 void ShownWindowTest::TearDown() {
     for (const std::string& text : errorBoxes_) ADD_FAILURE() << "error box: " << text;
-    shell::SetLauncher(shell::DesktopLauncher());
-    app::SetErrorBoxPresenter(nullptr);
 }
 
 QWidget* ShownWindowTest::Control(const QString& name) const {

@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/Unit1.h"
 #include "QtPrinting.h"
-#include "Unit1.h"
+#include "tests/support/HookGuards.h"
+#include "tests/support/TestProductFolder.h"
 
 class QWidget;
 
@@ -23,6 +25,7 @@ const char* StageName(Stage stage);
 
 class ShownWindowTest : public ::testing::Test {
 protected:
+    ShownWindowTest();
     void SetUp() override;
     void TearDown() override;
 
@@ -46,11 +49,14 @@ protected:
     // The window as drawn now.
     QImage Grab() const;
 
-    TForm1 form;
-
 private:
     std::vector<std::string> clicks_;
     std::vector<std::string> errorBoxes_;
+    ErrorBoxPresenterGuard errorBox_;
+    LauncherGuard launcher_;
+
+protected:
+    TForm1 form{kTestProductFolder};
 };
 
 // A pixel's colour as "rgb(r,g,b)", so a failure shows the colour.

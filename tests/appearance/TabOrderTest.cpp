@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ShownWindow.h"
+#include "tests/support/TestProductFolder.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(FocusTest, ArrowKeysLeaveTheRadioButtonsAtEitherEnd) {
 // A window shown with its second radio button checked starts there: the
 // unchecked first one is no tab stop.
 TEST(FirstFocusTest, ShownWindowFocusesTheCheckedRadioButton) {
-    TForm1 form;
+    TForm1 form{kTestProductFolder};
     form.RadioButton2->SetChecked(true);
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));

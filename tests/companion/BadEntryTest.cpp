@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "MatrixEntry.h"
 #include "MatrixWindowFixture.h"
-#include "WindowInput.h"
 
 namespace {
 
 // x + 2y = 1, 3x + 4y = 0.
-const SystemTexts kGood = {{{"1", "2"}, {"3", "4"}}, {"1", "0"}};
+const SystemTexts kGood = {{"1", "0"}, {{"1", "2"}, {"3", "4"}}};
 // 2x = 2, 2y = 2: every command's report differs from any of kGood's.
-const SystemTexts kPutRight = {{{"2", "0"}, {"0", "2"}}, {"2", "2"}};
+const SystemTexts kPutRight = {{"2", "2"}, {{"2", "0"}, {"0", "2"}}};
 
 struct BadEntryCase {
     const char* name;
@@ -21,18 +21,18 @@ struct BadEntryCase {
 };
 
 const BadEntryCase kBadEntries[] = {
-    {"comma with the '.' separator", {{{"1", "2"}, {"3", "4,5"}}, {"1", "0"}}, &TMatrixForm::DeterminantsButton,
+    {"comma with the '.' separator", {{"1", "0"}, {{"1", "2"}, {"3", "4,5"}}}, &TMatrixForm::DeterminantsButton,
      "'4,5' is not a valid floating point value."},
-    {"letters in b", {{{"1", "2"}, {"3", "4"}}, {"1", "abc"}}, &TMatrixForm::GaussButton,
+    {"letters in b", {{"1", "abc"}, {{"1", "2"}, {"3", "4"}}}, &TMatrixForm::GaussButton,
      "'abc' is not a valid floating point value."},
-    {"empty b", {{{"1", "2"}, {"3", "4"}}, {"", "0"}}, &TMatrixForm::RanksButton,
+    {"empty b", {{"", "0"}, {{"1", "2"}, {"3", "4"}}}, &TMatrixForm::RanksButton,
      "'' is not a valid floating point value."},
-    {"exponent out of range", {{{"1E5000", "2"}, {"3", "4"}}, {"1", "0"}}, &TMatrixForm::InverseButton,
+    {"exponent out of range", {{"1", "0"}, {{"1E5000", "2"}, {"3", "4"}}}, &TMatrixForm::InverseButton,
      "'1E5000' is not a valid floating point value."},
-    {"space inside a number", {{{"1", "2"}, {"3 4", "4"}}, {"1", "0"}}, &TMatrixForm::TransposeButton,
+    {"space inside a number", {{"1", "0"}, {{"1", "2"}, {"3 4", "4"}}}, &TMatrixForm::TransposeButton,
      "'3 4' is not a valid floating point value."},
     // The coefficients are read before the right-hand sides.
-    {"the first bad entry counts", {{{"1", "2"}, {"3", "x"}}, {"y", "0"}}, &TMatrixForm::GaussButton,
+    {"the first bad entry counts", {{"y", "0"}, {{"1", "2"}, {"3", "x"}}}, &TMatrixForm::GaussButton,
      "'x' is not a valid floating point value."},
 };
 
@@ -56,7 +56,7 @@ TEST_F(MatrixWindowTest, ABadEntryShowsTheErrorBoxAndTheWindowCarriesOn) {
 
 // Transpose and inverse need A alone: a right-hand side still empty is no error.
 TEST_F(MatrixWindowTest, TransposeAndInverseLeaveTheRightHandSidesUnread) {
-    EnterByTyping(form, {{{"1", "2"}, {"3", "4"}}, {}});
+    EnterByTyping(form, {{}, {{"1", "2"}, {"3", "4"}}});
     Click(form.TransposeButton);
     EXPECT_EQ(Output(),
               "Транспонована матриця:\n"

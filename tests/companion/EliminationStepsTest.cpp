@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/Report.h"
+#include "companion/linalg/RowReduction.h"
 #include "RationalLiteral.h"
-#include "Win1251.h"
-#include "linalg/GaussJordan.h"
-#include "linalg/LinearSystem.h"
-#include "linalg/Report.h"
-#include "linalg/RowReduction.h"
+#include "rtl/Win1251.h"
 
 using linalg::LinearSystem;
 using linalg::Matrix;

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "Exceptions.h"
+#include "companion/linalg/ExactNumber.h"
 #include "RationalLiteral.h"
-#include "linalg/ExactNumber.h"
+#include "rtl/Exceptions.h"
+#include "tests/support/ErrorMessages.h"
 
 using linalg::ExactFromText;
 using linalg::Rational;
@@ -70,7 +71,7 @@ TEST(ExactFromText, RejectsWithTheMainWindowsMessage) {
             ExactFromText(row.text, row.separator);
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), std::string("'") + row.text + "' is not a valid floating point value");
+            EXPECT_EQ(e.Message(), NotAFloat(row.text));
         }
     }
 }

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "companion/linalg/Determinants.h"
+#include "companion/linalg/Inverse.h"
+#include "companion/linalg/Matrix.h"
+#include "companion/linalg/RowReduction.h"
 #include "RationalLiteral.h"
-#include "linalg/Determinants.h"
-#include "linalg/Inverse.h"
-#include "linalg/Matrix.h"
-#include "linalg/RowReduction.h"
 
 using linalg::Matrix;
 using linalg::Rational;

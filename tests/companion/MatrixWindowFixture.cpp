@@ -3,19 +3,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "Application.h"
-#include "DecimalSeparator.h"
-#include "Win1251.h"
+#include "rtl/Win1251.h"
 
 void MatrixWindowTest::SetUp() {
-    separatorBefore_ = rtl::DecimalSeparator();
-    rtl::SetDecimalSeparator('.');
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
-}
-
-void MatrixWindowTest::TearDown() {
-    rtl::SetDecimalSeparator(separatorBefore_);
 }
 
 void MatrixWindowTest::ExpectErrorBox(const std::string& text) {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "ErrorBoxRecorder.h"
-#include "MatrixForm.h"
+#include "companion/MatrixForm.h"
+#include "tests/support/ErrorBoxRecorder.h"
+#include "tests/support/HookGuards.h"
 
 class MatrixWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The last command showed exactly one error box, captioned with the
     // application title and showing this text; it is taken off the record.
@@ -24,8 +24,6 @@ protected:
     std::string Output() const;
 
     ErrorBoxRecorder errorBoxes_;  // outlives the window
+    DecimalSeparatorGuard separator_{'.'};
     TMatrixForm form;
-
-private:
-    char separatorBefore_ = '.';
 };

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "companion/linalg/ExactNumber.h"
+#include "companion/linalg/NearestExtended.h"
 #include "RationalLiteral.h"
-#include "linalg/ExactNumber.h"
-#include "linalg/NearestExtended.h"
 
 using linalg::NearestLongDouble;
 using linalg::Rational;

@@ -3,22 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include "DecimalSeparator.h"
+#include "MatrixEntry.h"
 #include "MatrixWindowFixture.h"
-#include "WindowInput.h"
+#include "rtl/DecimalSeparator.h"
 
 namespace {
 
 // 2x + y - z = 8, -3x - y + 2z = -11, -2x + y + 2z = -3: x = 2, y = 3, z = -1.
 // No two coefficients mirror each other, so a row read as a column shows.
-const SystemTexts kRegular3 = {{{"2", "1", "-1"}, {"-3", "-1", "2"}, {"-2", "1", "2"}}, {"8", "-11", "-3"}};
+const SystemTexts kRegular3 = {{"8", "-11", "-3"}, {{"2", "1", "-1"}, {"-3", "-1", "2"}, {"-2", "1", "2"}}};
 // x + 2y = 1, 3x + 4y = 0: x = -2, y = 3/2.
-const SystemTexts kRegular2 = {{{"1", "2"}, {"3", "4"}}, {"1", "0"}};
+const SystemTexts kRegular2 = {{"1", "0"}, {{"1", "2"}, {"3", "4"}}};
 // x + y + z = 1, 2x + 2y + 2z = 2, x - y = 0: z is free.
-const SystemTexts kOneFreeUnknown = {{{"1", "1", "1"}, {"2", "2", "2"}, {"1", "-1", "0"}}, {"1", "2", "0"}};
+const SystemTexts kOneFreeUnknown = {{"1", "2", "0"}, {{"1", "1", "1"}, {"2", "2", "2"}, {"1", "-1", "0"}}};
 // As above, but the second equation contradicts the first.
-const SystemTexts kInconsistent3 = {{{"1", "1", "1"}, {"2", "2", "2"}, {"1", "-1", "0"}}, {"1", "3", "0"}};
-const SystemTexts kInconsistent2 = {{{"1", "2"}, {"2", "4"}}, {"3", "7"}};
+const SystemTexts kInconsistent3 = {{"1", "3", "0"}, {{"1", "1", "1"}, {"2", "2", "2"}, {"1", "-1", "0"}}};
+const SystemTexts kInconsistent2 = {{"3", "7"}, {{"1", "2"}, {"2", "4"}}};
 
 struct OperationCase {
     const char* name;
@@ -114,7 +114,7 @@ const OperationCase kOperations[] = {
      "0  0  |  1\n"
      "\n"
      "Система не має розв'язків\n"},
-    {"Gauss, decimal comma entries", {{{"3", "0"}, {"0", "0,5"}}, {"1", "0,25"}}, ',', &TMatrixForm::GaussButton,
+    {"Gauss, decimal comma entries", {{"1", "0,25"}, {{"3", "0"}, {"0", "0,5"}}}, ',', &TMatrixForm::GaussButton,
      "Розширена матриця (A | b):\n"
      "3    0  |    1\n"
      "0  1/2  |  1/4\n"
@@ -147,7 +147,7 @@ TEST_F(MatrixWindowTest, EachOperationShowsItsReport) {
 // none of them, nor b3, may enter a system of order 2.
 TEST_F(MatrixWindowTest, OperationsReadTheAcceptedOrderOnly) {
     AcceptOrderByClicks(form, 3);
-    EnterByTyping(form, {{{"1", "2", "junk"}, {"3", "4", "junk"}, {"junk", "junk", "junk"}}, {"1", "0", "junk"}});
+    EnterByTyping(form, {{"1", "0", "junk"}, {{"1", "2", "junk"}, {"3", "4", "junk"}, {"junk", "junk", "junk"}}});
     AcceptOrderByClicks(form, 2);
     Click(form.DeterminantsButton);
     EXPECT_EQ(Output(),

@@ -1,7 +1,7 @@
 #pragma once
 // Exact values written in the tests as "-3/4", "5", "1/3".
 
-#include "linalg/Rational.h"
+#include "companion/linalg/Rational.h"
 
 inline linalg::Rational Q(const char* fraction) {
     linalg::Rational value(fraction);

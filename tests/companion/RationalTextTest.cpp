@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "companion/linalg/RationalText.h"
 #include "RationalLiteral.h"
-#include "linalg/RationalText.h"
 
 using linalg::Rational;
 

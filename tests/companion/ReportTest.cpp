@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/MatrixText.h"
+#include "companion/linalg/Report.h"
 #include "RationalLiteral.h"
-#include "Win1251.h"
-#include "linalg/GaussJordan.h"
-#include "linalg/LinearSystem.h"
-#include "linalg/MatrixText.h"
-#include "linalg/Report.h"
+#include "rtl/Win1251.h"
 
 using linalg::LinearSystem;
 using linalg::Matrix;

@@ -11,9 +11,9 @@
 #include <QWidget>
 #include <iostream>
 
-#include "Application.h"
-#include "MatrixForm.h"
-#include "WindowInput.h"
+#include "companion/MatrixForm.h"
+#include "frame/Application.h"
+#include "MatrixEntry.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     AcceptOrderByClicks(*form, 3);
-    EnterByTyping(*form, {{{"1", "1", "1"}, {"2", "2", "2"}, {"1", "-1", "0"}}, {"1", "2", "0"}});
+    EnterByTyping(*form, {{"1", "2", "0"}, {{"1", "1", "1"}, {"2", "2", "2"}, {"1", "-1", "0"}}});
     Click(form->GaussButton);
     QTest::keyClick(form->ResultMemo->Widget(), Qt::Key_End, Qt::ControlModifier);
     // Lets the last clicks and the scrolling paint.

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "Exceptions.h"
+#include "companion/linalg/Determinants.h"
+#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/RowReduction.h"
 #include "RationalLiteral.h"
-#include "linalg/Determinants.h"
-#include "linalg/GaussJordan.h"
-#include "linalg/LinearSystem.h"
-#include "linalg/RowReduction.h"
+#include "rtl/Exceptions.h"
 
 using linalg::LinearSystem;
 using linalg::Rational;

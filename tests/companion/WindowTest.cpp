@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "MatrixEntry.h"
 #include "MatrixWindowFixture.h"
-#include "Win1251.h"
-#include "WindowInput.h"
+#include "rtl/Win1251.h"
 
 namespace {
 

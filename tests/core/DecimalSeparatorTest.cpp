@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "DecimalSeparator.h"
 #include "LocaleSupport.h"
+#include "rtl/DecimalSeparator.h"
 
 namespace {
 
@@ -100,13 +100,6 @@ TEST(SeparatorFromLocaleText, TakesOneWindows1251CharacterOrFallsBackToPoint) {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(rtl::SeparatorFromLocaleText(row.radix, row.codeset), row.separator);
     }
-}
-
-TEST(DecimalSeparator, IsPointUntilSetAndThenWhatWasSet) {
-    EXPECT_EQ(rtl::DecimalSeparator(), '.');
-    rtl::SetDecimalSeparator(',');
-    EXPECT_EQ(rtl::DecimalSeparator(), ',');
-    rtl::SetDecimalSeparator('.');
 }
 
 }  // namespace

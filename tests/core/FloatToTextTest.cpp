@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <limits>
 
-#include "FloatText.h"
+#include "core/FloatText.h"
 #include "SeparatorSources.h"
 
 namespace {

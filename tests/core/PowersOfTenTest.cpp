@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PowersOfTen.h"
+#include "core/PowersOfTen.h"
 #include "SameValue.h"
 
 namespace {

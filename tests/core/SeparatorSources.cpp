@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "DecimalSeparator.h"
+#include "rtl/DecimalSeparator.h"
 
 void SeparatorSourceTest::SetUp() {
     const SeparatorSource& source = GetParam();

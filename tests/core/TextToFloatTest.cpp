@@ -5,19 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "Exceptions.h"
-#include "FloatText.h"
-#include "PowersOfTen.h"
+#include "core/FloatText.h"
+#include "core/PowersOfTen.h"
+#include "rtl/Exceptions.h"
 #include "SameValue.h"
 #include "SeparatorSources.h"
+#include "tests/support/ErrorMessages.h"
 
 using namespace std::string_view_literals;
 
 namespace {
-
-std::string NotANumberMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid floating point value";
-}
 
 // Texts use "." as the separator and "," as the other mark (see SeparatorSources.h).
 struct ValidText {
@@ -101,7 +98,7 @@ TEST_P(TextToFloatRows, RejectsInvalidTextsQuotingThemAsGiven) {
             TextToFloat(text, Separator());
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), NotANumberMessage(text));
+            EXPECT_EQ(e.Message(), NotAFloat(text));
         }
     }
 }
@@ -171,7 +168,7 @@ TEST(TextToFloat, ReadsLongTextsInOnePass) {
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& e) {
             // Compared as a flag: a failure must not print a megabyte.
-            EXPECT_TRUE(e.Message() == NotANumberMessage(row.text));
+            EXPECT_TRUE(e.Message() == NotAFloat(row.text));
         }
     }
 }

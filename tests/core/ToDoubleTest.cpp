@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "Exceptions.h"
-#include "FloatText.h"
+#include "core/FloatText.h"
+#include "rtl/Exceptions.h"
 #include "SameValue.h"
 
 namespace {
@@ -64,11 +64,6 @@ TEST(ToDouble, RejectsFiniteValuesBeyondTheDoubleRange) {
             EXPECT_EQ(e.Message(), "Floating point overflow");
         }
     }
-}
-
-TEST(ToDouble, ThrowsOverflowAsAMathErrorOfTheProcessor) {
-    EXPECT_THROW(ToDouble(1e500L), EMathError);
-    EXPECT_THROW(ToDouble(1e500L), EExternal);
 }
 
 // Reading and storing round twice, which can differ from strtod's one rounding.

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Win1251.h"
+#include "rtl/Win1251.h"
 
 using namespace std::string_view_literals;
 

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ProductFolder.h"
-#include "Shell.h"
-#include "Unit1.h"
-#include "Win1251.h"
+#include "mainwindow/Unit1.h"
+#include "platform/ProductFolder.h"
+#include "rtl/Win1251.h"
+#include "tests/support/HookGuards.h"
 
 namespace {
 
@@ -21,19 +21,18 @@ namespace {
 class LaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shell::SetLauncher({
-            [this](const std::string& path) { openedDocuments.push_back(path); return desktopSucceeds; },
-            [this](const std::string& path) { startedPrograms.push_back(path); return desktopSucceeds; },
-        });
         form.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
     }
-    void TearDown() override { shell::SetLauncher(shell::DesktopLauncher()); }
 
-    TForm1 form;
     bool desktopSucceeds = false;
     std::vector<std::string> openedDocuments;
     std::vector<std::string> startedPrograms;
+    LauncherGuard launcher{{
+        [this](const std::string& path) { openedDocuments.push_back(path); return desktopSucceeds; },
+        [this](const std::string& path) { startedPrograms.push_back(path); return desktopSucceeds; },
+    }};
+    TForm1 form{ProductFolder()};
 };
 
 TEST_F(LaunchTest, HelpOpensTheHelpPageAndLeavesTheWindowAsItWas) {
@@ -79,7 +78,7 @@ TEST(DesktopLaunch, StartsTheProgramNamedInTheWindow) {
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    TForm1 form;
+    TForm1 form{ProductFolder()};
     form.Show();
     form.OpenDialog2->SetFileName(rtl::Win1251FromUtf8(program.toStdString()));
     QTest::mouseClick(form.BitBtn6->Widget(), Qt::LeftButton);

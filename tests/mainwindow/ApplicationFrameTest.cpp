@@ -14,9 +14,9 @@
 #include <QMessageBox>
 #include <QObject>
 
-#include "Application.h"
-#include "ErrorBox.h"
-#include "Exceptions.h"
+#include "frame/Application.h"
+#include "frame/ErrorBox.h"
+#include "rtl/Exceptions.h"
 
 namespace {
 

@@ -7,12 +7,13 @@
 #include <QWidget>
 #include <cstring>
 
-#include "Application.h"
-#include "Unit1.h"
+#include "frame/Application.h"
+#include "mainwindow/Unit1.h"
+#include "platform/ProductFolder.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
-    Form1 = application.CreateForm<TForm1>();
+    Form1 = application.CreateForm<TForm1>(ProductFolder());
     const bool byExitButton = argc > 1 && std::strcmp(argv[1], "exit-button") == 0;
     QTimer::singleShot(0, Form1->Window(), [byExitButton] {
         if (byExitButton)

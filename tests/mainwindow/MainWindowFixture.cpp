@@ -3,10 +3,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include "Application.h"
-#include "DecimalSeparator.h"
-#include "Shell.h"
-
 namespace {
 
 // These tests never click Help or the option button: whatever would reach
@@ -18,20 +14,15 @@ bool NothingForTheDesktop(const char* operation, const std::string& path) {
 
 }  // namespace
 
+MainWindowTest::MainWindowTest()
+    : launcher_({
+          [](const std::string& path) { return NothingForTheDesktop("open", path); },
+          [](const std::string& path) { return NothingForTheDesktop("start", path); },
+      }) {}
+
 void MainWindowTest::SetUp() {
-    shell::SetLauncher({
-        [](const std::string& path) { return NothingForTheDesktop("open", path); },
-        [](const std::string& path) { return NothingForTheDesktop("start", path); },
-    });
-    separatorBefore_ = rtl::DecimalSeparator();
-    rtl::SetDecimalSeparator('.');
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
-}
-
-void MainWindowTest::TearDown() {
-    rtl::SetDecimalSeparator(separatorBefore_);
-    shell::SetLauncher(shell::DesktopLauncher());
 }
 
 void MainWindowTest::ExpectErrorBox(const std::string& text) {

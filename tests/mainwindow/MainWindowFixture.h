@@ -10,21 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "ErrorBoxRecorder.h"
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
+#include "tests/support/ErrorBoxRecorder.h"
+#include "tests/support/HookGuards.h"
+#include "tests/support/TestProductFolder.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:
+    MainWindowTest();
     void SetUp() override;
-    void TearDown() override;
 
     // The last command showed exactly one error box, captioned with the
     // application title and showing this text; it is taken off the record.
     void ExpectErrorBox(const std::string& text);
 
     ErrorBoxRecorder errorBoxes_;  // outlives the window
-    TForm1 form;
-
-private:
-    char separatorBefore_ = '.';
+    LauncherGuard launcher_;
+    DecimalSeparatorGuard separator_{'.'};
+    TForm1 form{kTestProductFolder};
 };

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "DecimalSeparator.h"
-#include "Exceptions.h"
 #include "MainWindowFixture.h"
+#include "rtl/DecimalSeparator.h"
+#include "rtl/Exceptions.h"
 #include "SystemEntry.h"
 #include "Verdicts.h"
 #include "WindowState.h"

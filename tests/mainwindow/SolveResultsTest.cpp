@@ -5,8 +5,8 @@
 // as Solve reads the order from it), so no unknown of an earlier solve may
 // stay on view.
 
-#include "DecimalSeparator.h"
 #include "MainWindowFixture.h"
+#include "rtl/DecimalSeparator.h"
 #include "SystemEntry.h"
 #include "Verdicts.h"
 
@@ -92,8 +92,8 @@ TEST_P(SolveResultTest, ShowsDeltaVerdictAndOnlyThisSolvesUnknowns) {
     EXPECT_TRUE(form.Edit7->Visible());
     EXPECT_EQ(form.Edit7->Text(), c.delta);
     EXPECT_EQ(form.Label2->Caption(), c.verdict);
-    const TLabel* captions[] = {form.Label3, form.Label4, form.Label5};
-    const TEdit* fields[] = {form.Edit4, form.Edit5, form.Edit6};
+    const ui::TLabel* captions[] = {form.Label3, form.Label4, form.Label5};
+    const ui::TEdit* fields[] = {form.Edit4, form.Edit5, form.Edit6};
     for (size_t i = 0; i < 3; ++i) {
         const bool shown = i < c.unknowns.size();
         EXPECT_EQ(captions[i]->Visible(), shown) << captions[i]->Name();

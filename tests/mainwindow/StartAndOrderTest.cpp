@@ -21,7 +21,7 @@ struct GridShape {
     bool operator==(const GridShape&) const = default;
 };
 
-GridShape ShapeOf(const TStringGrid* grid) {
+GridShape ShapeOf(const ui::TStringGrid* grid) {
     return {grid->ColCount(), grid->RowCount(), grid->Height(), grid->Width()};
 }
 
@@ -35,7 +35,7 @@ ControlState Resized(ControlState grid, GridShape shape) {
 }
 
 // What the grid puts on screen for a cell: its model's text, not the store.
-QString Displayed(const TStringGrid* grid, int col, int row) {
+QString Displayed(const ui::TStringGrid* grid, int col, int row) {
     return grid->View()->model()->index(row, col).data().toString();
 }
 
@@ -101,7 +101,7 @@ using OrderTest = MainWindowTest;
 
 TEST_F(OrderTest, StartsWithEmptyVerdictAndEmptyEntries) {
     EXPECT_EQ(form.Label2->Caption(), "");
-    for (const TEdit* field : {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7})
+    for (const ui::TEdit* field : {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7})
         EXPECT_EQ(field->Text(), "") << field->Name();
     EXPECT_TRUE(form.RadioButton1->Checked());
     EXPECT_FALSE(form.RadioButton2->Checked());

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "tests/support/ErrorMessages.h"
+
 inline std::string Bytes(std::initializer_list<unsigned char> bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 // "Система не має розв"зків "
@@ -18,5 +20,3 @@ inline const std::string kInfinitelyManySolutions =
 inline const std::string kSolutions =
     Bytes({0xD0, 0xEE, 0xE7, 0xE2, 0x22, 0xFF, 0xE7, 0xEA, 0xE8, 0x20, 0xF2, 0xE0, 0xEA, 0xB3, 0x3A, 0x20});
 
-inline std::string NotAFloat(const std::string& text) { return "'" + text + "' is not a valid floating point value"; }
-inline const std::string kOverflow = "Floating point overflow";

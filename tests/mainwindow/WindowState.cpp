@@ -13,7 +13,7 @@ std::vector<ui::TControl*> ControlsOf(const TForm1& f) {
 
 constexpr int kCellsKept = 3;  // the largest order
 
-std::string GridText(const TStringGrid& grid) {
+std::string GridText(const ui::TStringGrid& grid) {
     std::string text = std::to_string(grid.ColCount()) + "x" + std::to_string(grid.RowCount()) + ":";
     for (int row = 0; row < kCellsKept; ++row) {
         text += " [";
@@ -24,16 +24,16 @@ std::string GridText(const TStringGrid& grid) {
 }
 
 std::string TextOf(const ui::TControl* control) {
-    if (auto* label = dynamic_cast<const TLabel*>(control)) return label->Caption();
-    if (auto* edit = dynamic_cast<const TEdit*>(control)) return edit->Text();
-    if (auto* button = dynamic_cast<const TBitBtn*>(control)) return button->Caption();
-    if (auto* grid = dynamic_cast<const TStringGrid*>(control)) return GridText(*grid);
+    if (auto* label = dynamic_cast<const ui::TLabel*>(control)) return label->Caption();
+    if (auto* edit = dynamic_cast<const ui::TEdit*>(control)) return edit->Text();
+    if (auto* button = dynamic_cast<const ui::TBitBtn*>(control)) return button->Caption();
+    if (auto* grid = dynamic_cast<const ui::TStringGrid*>(control)) return GridText(*grid);
     return {};
 }
 
 bool IsInput(const ui::TControl* control) {
-    return dynamic_cast<const TEdit*>(control) || dynamic_cast<const TBitBtn*>(control) ||
-           dynamic_cast<const TRadioButton*>(control) || dynamic_cast<const TStringGrid*>(control);
+    return dynamic_cast<const ui::TEdit*>(control) || dynamic_cast<const ui::TBitBtn*>(control) ||
+           dynamic_cast<const ui::TRadioButton*>(control) || dynamic_cast<const ui::TStringGrid*>(control);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void PrintTo(const ControlState& s, std::ostream* out) {
 WindowState StateOf(const TForm1& form) {
     WindowState state;
     for (ui::TControl* control : ControlsOf(form)) {
-        auto* radio = dynamic_cast<const TRadioButton*>(control);
+        auto* radio = dynamic_cast<const ui::TRadioButton*>(control);
         state[control->Name()] = {
             .visible = control->Visible(),
             .enabled = control->Widget()->isEnabled(),
@@ -71,6 +71,6 @@ std::set<std::string> UsableControls(const TForm1& form) {
 std::set<std::string> ShownLabels(const TForm1& form) {
     std::set<std::string> shown;
     for (ui::TControl* control : ControlsOf(form))
-        if (dynamic_cast<const TLabel*>(control) && control->Visible()) shown.insert(control->Name());
+        if (dynamic_cast<const ui::TLabel*>(control) && control->Visible()) shown.insert(control->Name());
     return shown;
 }

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 
 struct ControlState {
     bool visible = false;

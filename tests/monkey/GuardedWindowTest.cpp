@@ -3,11 +3,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "Application.h"
-#include "DecimalSeparator.h"
-#include "Dispatch.h"
-#include "ErrorBox.h"
-#include "Shell.h"
+#include "frame/Application.h"
 
 namespace {
 
@@ -16,33 +12,26 @@ void ShowInErrorBox(const std::exception& exception) { Application->ShowExceptio
 
 }  // namespace
 
+GuardedWindowTest::GuardedWindowTest()
+    : errorBox_([this](const std::string&, const std::string& text) {
+          ++boxes_;
+          lastBox_ = text;
+      }),
+      // A box without a guard report came from an exception that got past the
+      // guard into the event loop's own.
+      guardReporter_([this](const std::exception& exception) {
+          ++guardReports_;
+          lastGuardReport_ = exception.what();
+          ShowInErrorBox(exception);
+      }),
+      launcher_({
+          [this](const std::string&) { ++openedDocuments_; return true; },
+          [this](const std::string&) { ++startedPrograms_; return true; },
+      }) {}
+
 void GuardedWindowTest::SetUp() {
-    app::SetErrorBoxPresenter([this](const std::string&, const std::string& text) {
-        ++boxes_;
-        lastBox_ = text;
-    });
-    // A box without a guard report came from an exception that got past the
-    // guard into the event loop's own.
-    ui::SetExceptionReporter([this](const std::exception& exception) {
-        ++guardReports_;
-        lastGuardReport_ = exception.what();
-        ShowInErrorBox(exception);
-    });
-    shell::SetLauncher({
-        [this](const std::string&) { ++openedDocuments_; return true; },
-        [this](const std::string&) { ++startedPrograms_; return true; },
-    });
-    separatorBefore_ = rtl::DecimalSeparator();
-    rtl::SetDecimalSeparator('.');
     form_.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.Window()));
     form_.Window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.Window()));
-}
-
-void GuardedWindowTest::TearDown() {
-    rtl::SetDecimalSeparator(separatorBefore_);
-    shell::SetLauncher(shell::DesktopLauncher());
-    ui::SetExceptionReporter(ShowInErrorBox);
-    app::SetErrorBoxPresenter(nullptr);
 }

@@ -10,14 +10,15 @@
 #include <cstddef>
 #include <string>
 
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
+#include "tests/support/HookGuards.h"
+#include "tests/support/TestProductFolder.h"
 
 class GuardedWindowTest : public ::testing::Test {
 protected:
+    GuardedWindowTest();
     void SetUp() override;
-    void TearDown() override;
 
-    TForm1 form_;
     size_t boxes_ = 0;
     std::string lastBox_;          // as the box shows it
     size_t guardReports_ = 0;      // exceptions the handler guard caught
@@ -26,5 +27,11 @@ protected:
     size_t startedPrograms_ = 0;
 
 private:
-    char separatorBefore_ = '.';
+    ErrorBoxPresenterGuard errorBox_;
+    ExceptionReporterGuard guardReporter_;
+    LauncherGuard launcher_;
+    DecimalSeparatorGuard separator_{'.'};
+
+protected:
+    TForm1 form_{kTestProductFolder};
 };

@@ -13,8 +13,9 @@
 #include <ostream>
 #include <string>
 
-#include "ErrorBox.h"
+#include "frame/ErrorBox.h"
 #include "GuardedWindowTest.h"
+#include "tests/support/ErrorMessages.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_P(LongInputTest, SolveReadsAMillionCharacterCellLikeAnyOther) {
         return;
     }
     ASSERT_EQ(boxes_, 1u);
-    const std::string message = "'" + text + "' is not a valid floating point value";
+    const std::string message = NotAFloat(text);
     EXPECT_TRUE(lastGuardReport_ == message) << "the message does not quote the whole text";
     EXPECT_EQ(lastBox_, app::ErrorBoxText(message));
     EXPECT_FALSE(form_.Edit7->Visible()) << "a failed read showed a result";

@@ -1,6 +1,6 @@
-// How the error box shows a message: whole up to 400 characters, shortened
-// in the middle beyond that with the Windows-1251 ellipsis, and always within
-// the screen.
+// How the error box shows a message: whole up to its longest whole message,
+// shortened in the middle beyond that with the Windows-1251 ellipsis, and
+// always within the screen.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,9 @@
 #include <ostream>
 #include <string>
 
-#include "ErrorBox.h"
+#include "frame/ErrorBox.h"
+#include "tests/support/ErrorMessages.h"
+#include "tests/support/HookGuards.h"
 
 namespace {
 
@@ -38,12 +40,14 @@ struct LongMessageCase {
 
 void PrintTo(const LongMessageCase& c, std::ostream* out) { *out << c.name; }
 
+constexpr size_t kLimit = app::kLongestWholeMessage;
+
 const LongMessageCase kCases[] = {
     {"short", 23, 'w', false, true},
-    {"one_under_the_limit", 399, 'x', false, true},
-    {"exactly_at_the_limit", 400, 'x', false, true},
-    {"at_the_limit_with_its_own_full_stop", 400, '.', false, false},
-    {"one_over_the_limit", 401, 'x', true, true},
+    {"one_under_the_limit", kLimit - 1, 'x', false, true},
+    {"exactly_at_the_limit", kLimit, 'x', false, true},
+    {"at_the_limit_with_its_own_full_stop", kLimit, '.', false, false},
+    {"one_over_the_limit", kLimit + 1, 'x', true, true},
     {"over_the_limit_ending_in_a_question_mark", 5000, '?', true, true},
     {"over_the_limit_ending_in_a_hyphen", 5000, '-', true, false},
     {"over_the_limit_ending_in_a_Cyrillic_letter", 5000, '\xFF', true, true},
@@ -62,12 +66,16 @@ TEST_P(LongMessageTest, ShowsLongMessagesShortenedInTheMiddle) {
         EXPECT_EQ(shown, message + stop);
         return;
     }
-    // 200 characters from the start, the ellipsis, 199 from the end: 400.
-    ASSERT_EQ(shown.size(), 400 + stop.size());
-    EXPECT_EQ(shown.substr(0, 200), message.substr(0, 200));
-    EXPECT_EQ(shown[200], kWin1251Ellipsis);
-    EXPECT_EQ(shown.substr(201, 199), message.substr(message.size() - 199));
-    EXPECT_EQ(shown.substr(400), stop);
+    // The start and the end of the message around one ellipsis, as long as
+    // the longest whole message, the cut in the middle.
+    ASSERT_EQ(shown.size(), kLimit + stop.size());
+    const size_t cut = shown.find(kWin1251Ellipsis);
+    ASSERT_NE(cut, std::string::npos);
+    const size_t head = cut, tail = kLimit - 1 - cut;
+    EXPECT_LE(head > tail ? head - tail : tail - head, 1u) << "cut at " << cut;
+    EXPECT_EQ(shown.substr(0, head), message.substr(0, head));
+    EXPECT_EQ(shown.substr(cut + 1, tail), message.substr(message.size() - tail));
+    EXPECT_EQ(shown.substr(kLimit), stop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LongMessageTest, ::testing::ValuesIn(kCases),
@@ -76,19 +84,20 @@ INSTANTIATE_TEST_SUITE_P(Lengths, LongMessageTest, ::testing::ValuesIn(kCases),
 // What the box shows goes through the presenter unchanged: tests see it.
 TEST(ErrorBoxPresenter, ReceivesTheShortenedText) {
     std::string presented;
-    app::SetErrorBoxPresenter([&](const std::string&, const std::string& text) { presented = text; });
-    const std::string message = "'" + std::string(1 << 20, '7') + "' is not a valid floating point value";
-    app::ShowErrorBox("Kelvano", message);
-    app::SetErrorBoxPresenter(nullptr);
+    const std::string message = NotAFloat(std::string(1 << 20, '7'));
+    {
+        ErrorBoxPresenterGuard presenter([&](const std::string&, const std::string& text) { presented = text; });
+        app::ShowErrorBox("Kelvano", message);
+    }
     EXPECT_EQ(presented, app::ErrorBoxText(message));
-    EXPECT_EQ(presented.size(), 401u);
+    EXPECT_EQ(presented.size(), kLimit + 1);
 }
 
 // The real box with the longest text it shows, an unbroken run of digits as a
 // pasted number gives: the whole text is laid out inside it, and the box fits
 // on the screen (where the desktop puts it and its frame is the desktop's).
 TEST(ErrorBox, LongestShownTextFitsWholeOnTheScreen) {
-    const std::string message = "'" + std::string(1 << 20, '7') + "' is not a valid floating point value";
+    const std::string message = NotAFloat(std::string(1 << 20, '7'));
     const auto box = app::CreateErrorBox("Kelvano", app::ErrorBoxText(message));
     box->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
@@ -104,7 +113,7 @@ TEST(ErrorBox, LongestShownTextFitsWholeOnTheScreen) {
 }
 
 TEST(ErrorBox, ShowsMarkupAsTyped) {
-    const std::string message = "'<b>1</b>' is not a valid floating point value";
+    const std::string message = NotAFloat("<b>1</b>");
     ASSERT_TRUE(Qt::mightBeRichText(QString::fromLatin1(message.c_str())));
     EXPECT_EQ(app::CreateErrorBox("Kelvano", app::ErrorBoxText(message))->textFormat(), Qt::PlainText);
 }

@@ -17,15 +17,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "DecimalSeparator.h"
-#include "FloatText.h"
+#include "core/FloatText.h"
 #include "GuardedWindowTest.h"
 #include "ProcessMemory.h"
 #include "QtMessageTally.h"
-#include "ShownResults.h"
+#include "rtl/DecimalSeparator.h"
+#include "tests/mainwindow/WindowState.h"
 #include "WindowMonkey.h"
 
 namespace {
@@ -64,6 +65,16 @@ unsigned long EnvironmentNumber(const char* name, unsigned long fallback) {
     return value && *value ? std::strtoul(value, nullptr, 10) : fallback;
 }
 
+// What the window shows of a Solve's results: the verdict, the main
+// determinant and the unknowns, each with whether it is on view.
+WindowState ResultsOn(const TForm1& form) {
+    static const std::set<std::string> kResults = {"Label2", "Label3", "Label4", "Label5", "Label6",
+                                                   "Edit4",  "Edit5",  "Edit6",  "Edit7"};
+    WindowState state = StateOf(form);
+    std::erase_if(state, [](const auto& control) { return !kResults.contains(control.first); });
+    return state;
+}
+
 bool IsConvertError(const std::string& shownText) {
     return shownText.find("' is not a valid floating point value") != std::string::npos;
 }
@@ -77,7 +88,7 @@ protected:
     // then the results on view stay as they were.
     void SolveAndCheck(WindowMonkey& monkey) {
         const size_t boxesBefore = boxes_;
-        const ShownResults before = ShownResults::Of(form_);
+        const WindowState before = ResultsOn(form_);
         monkey.Perform(WindowMonkey::Action::ClickSolve);
         ++solves_;
         if (boxes_ == boxesBefore) {
@@ -90,7 +101,7 @@ protected:
         ASSERT_EQ(boxes_, boxesBefore + 1) << "one Solve showed several error boxes";
         if (IsConvertError(lastBox_)) {
             ++convertErrors_;
-            EXPECT_EQ(ShownResults::Of(form_), before) << "a failed read changed the results: " << lastBox_;
+            EXPECT_EQ(ResultsOn(form_), before) << "a failed read changed the results: " << lastBox_;
         }
     }
 

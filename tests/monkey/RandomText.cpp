@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "FloatText.h"
+#include "core/FloatText.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "DecimalSeparator.h"
-#include "QtText.h"
+#include "components/QtText.h"
+#include "rtl/DecimalSeparator.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void WindowMonkey::Perform(Action action) {
                 form_.StringGrid1->SetCells(text_.Below(3), text_.Below(3), text_.Long(Separator()));
             break;
         case FillWithNumbers:
-            for (TEdit* field : {form_.Edit1, form_.Edit2, form_.Edit3}) field->SetText(text_.Number(Separator()));
+            for (ui::TEdit* field : {form_.Edit1, form_.Edit2, form_.Edit3}) field->SetText(text_.Number(Separator()));
             for (int col = 0; col < 3; ++col)
                 for (int row = 0; row < 3; ++row) form_.StringGrid1->SetCells(col, row, text_.Number(Separator()));
             break;
@@ -136,8 +136,8 @@ void WindowMonkey::ClickRandomCell() {
 }
 
 // Every field a user can type into, results included.
-TEdit* WindowMonkey::RandomField() {
-    const std::array<TEdit*, 7> fields = {form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4,
+ui::TEdit* WindowMonkey::RandomField() {
+    const std::array<ui::TEdit*, 7> fields = {form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4,
                                           form_.Edit5, form_.Edit6, form_.Edit7};
     return fields[text_.Below(fields.size())];
 }

@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <random>
 
+#include "mainwindow/Unit1.h"
 #include "RandomText.h"
-#include "Unit1.h"
 
 class QWidget;
 
@@ -54,7 +54,7 @@ private:
     void PressRandomEditingKey();
     bool FocusTakesKeys() const;
     void FocusSomeEntry();
-    TEdit* RandomField();
+    ui::TEdit* RandomField();
     QWidget* RandomLabelOrFrame();
     char Separator() const;
 

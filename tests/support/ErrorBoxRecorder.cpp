@@ -1,18 +1,15 @@
-#include "ErrorBoxRecorder.h"
+#include "tests/support/ErrorBoxRecorder.h"
 
 #include <gtest/gtest.h>
 
-#include "Application.h"
-#include "ErrorBox.h"
+#include "frame/Application.h"
 
-ErrorBoxRecorder::ErrorBoxRecorder() {
-    app::SetErrorBoxPresenter(
-        [this](const std::string& caption, const std::string& text) { shown_.push_back({caption, text}); });
+ErrorBoxRecorder::ErrorBoxRecorder()
+    : presenter_([this](const std::string& caption, const std::string& text) { shown_.push_back({caption, text}); }) {
 }
 
 ErrorBoxRecorder::~ErrorBoxRecorder() {
     for (const ShownBox& box : shown_) ADD_FAILURE() << "unexpected error box \"" << box.caption << "\": " << box.text;
-    app::SetErrorBoxPresenter(nullptr);
 }
 
 void ErrorBoxRecorder::Expect(const std::string& text) {

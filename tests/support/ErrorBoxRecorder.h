@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/HookGuards.h"
+
 class ErrorBoxRecorder {
 public:
     ErrorBoxRecorder();
@@ -23,4 +25,5 @@ private:
         std::string text;
     };
     std::vector<ShownBox> shown_;
+    ErrorBoxPresenterGuard presenter_;
 };

@@ -16,9 +16,10 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "Application.h"
-#include "ErrorBox.h"
-#include "Unit1.h"
+#include "frame/Application.h"
+#include "frame/ErrorBox.h"
+#include "mainwindow/Unit1.h"
+#include "platform/ProductFolder.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void Accept(int order) {
 
 template <size_t N>
 void Solve(const char* const (&coefficients)[N][N], const char* const (&rightHandSides)[N]) {
-    TEdit* fields[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3};
+    ui::TEdit* fields[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3};
     for (size_t row = 0; row < N; ++row) {
         for (size_t col = 0; col < N; ++col) Form1->StringGrid1->SetCells(col, row, coefficients[row][col]);
         fields[row]->SetText(rightHandSides[row]);
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     const Shots shots{argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."),
                       argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString()};
     QDir().mkpath(shots.folder);
-    Form1 = application.CreateForm<TForm1>();
+    Form1 = application.CreateForm<TForm1>(ProductFolder());
     Form1->Show();
     QWidget* window = Form1->Window();
     QTest::qWaitForWindowExposed(window);

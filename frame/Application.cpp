@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "frame/Application.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -8,12 +8,12 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "ClassicLook.h"
-#include "DecimalSeparator.h"
-#include "Dispatch.h"
-#include "ErrorBox.h"
-#include "Exceptions.h"
-#include "QtText.h"
+#include "components/ClassicLook.h"
+#include "components/Dispatch.h"
+#include "components/QtText.h"
+#include "frame/ErrorBox.h"
+#include "rtl/DecimalSeparator.h"
+#include "rtl/Exceptions.h"
 
 TApplication* Application = nullptr;
 

@@ -1,6 +1,6 @@
-#include "Cramer.h"
+#include "core/Cramer.h"
 
-#include "FloatText.h"
+#include "core/FloatText.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "FloatText.h"
+#include "core/FloatText.h"
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
-#include "Exceptions.h"
-#include "PowersOfTen.h"
+#include "core/DecimalScanner.h"
+#include "core/PowersOfTen.h"
+#include "rtl/Exceptions.h"
 
 // Both conversions run with every floating-point fault masked, as the whole
 // program does: an overflow shows up as an infinity and is reported here, an
@@ -12,10 +14,7 @@
 
 namespace {
 
-constexpr int kExponentReadLimit = 500;     // exponent digits are read while below this
 constexpr int64_t kNegativeZeroScale = 5120;  // 10^-n for n at least this gives zero
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // All mantissa digits as one integer: value × 10, then + digit, each step
 // rounded to nearest in the extended format. While the integer is below
@@ -46,64 +45,35 @@ private:
     bool rounding_ = false;
 };
 
-[[noreturn]] void ThrowNotANumber(std::string_view text) {
+}  // namespace
+
+std::string NotAFloatMessage(std::string_view text) {
     std::string message;
     message.reserve(text.size() + 40);
     message += '\'';
     message += text;
     message += "' is not a valid floating point value";
-    throw EConvertError(std::move(message));
+    return message;
 }
 
-}  // namespace
-
 long double TextToFloat(std::string_view text, char decimalSeparator) {
-    const size_t end = text.size();
-    size_t i = 0;
-    while (i < end && text[i] == ' ') ++i;
-
-    bool negative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const std::optional<DecimalParts> parts = ScanDecimal(text, decimalSeparator);
+    if (!parts) throw EConvertError(NotAFloatMessage(text));
 
     MantissaDigits mantissa;
-    bool tookMantissa = false;
-    int64_t fractionDigits = 0;
-    while (i < end && IsDigit(text[i])) {
-        mantissa.Add(text[i++]);
-        tookMantissa = true;
-    }
-    if (i < end && text[i] == decimalSeparator) {
-        ++i;
-        tookMantissa = true;
-        while (i < end && IsDigit(text[i])) {
-            mantissa.Add(text[i++]);
-            ++fractionDigits;
-        }
-    }
-    if (!tookMantissa) ThrowNotANumber(text);
+    for (char digit : parts->integerDigits) mantissa.Add(digit);
+    for (char digit : parts->fractionDigits) mantissa.Add(digit);
     long double value = mantissa.Value();
     // Accumulation beyond the extended range: the integer became infinite.
-    const bool accumulationOverflowed = std::isinf(value);
+    if (std::isinf(value)) throw EConvertError(NotAFloatMessage(text));
 
-    int exponent = 0;
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool exponentNegative = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
-        while (i < end && IsDigit(text[i]) && exponent < kExponentReadLimit)
-            exponent = exponent * 10 + (text[i++] - '0');
-        if (exponentNegative) exponent = -exponent;
-    }
-    while (i < end && text[i] == ' ') ++i;
-    if (i != end || accumulationOverflowed) ThrowNotANumber(text);
-
-    const int64_t n = exponent - fractionDigits;
+    const int64_t n = parts->exponent - static_cast<int64_t>(parts->fractionDigits.size());
     if (n <= -kNegativeZeroScale)
         value = 0;
     else if (n != 0)
         value = ScaleByPowerOfTen(value, n);
-    if (std::isinf(value)) ThrowNotANumber(text);
-    return negative ? -value : value;
+    if (std::isinf(value)) throw EConvertError(NotAFloatMessage(text));
+    return parts->negative ? -value : value;
 }
 
 double ToDouble(long double value) {

@@ -1,10 +1,10 @@
-#include "ErrorBox.h"
+#include "frame/ErrorBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "QtText.h"
+#include "components/QtText.h"
 
 namespace app {
 namespace {

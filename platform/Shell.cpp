@@ -1,11 +1,11 @@
-#include "Shell.h"
+#include "platform/Shell.h"
 
 #include <QDesktopServices>
 #include <QProcess>
 #include <QString>
 #include <QUrl>
 
-#include "Win1251.h"
+#include "rtl/Win1251.h"
 
 namespace shell {
 namespace {

@@ -1,4 +1,4 @@
-#include "PowersOfTen.h"
+#include "core/PowersOfTen.h"
 
 #include <cassert>
 #include <cstdlib>

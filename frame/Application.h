@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "DisplayScale.h"
-#include "TForm.h"
+#include "components/DisplayScale.h"
+#include "components/TForm.h"
 
 // The title from the executable's path: its file name, cut at the first ".",
 // every character after the first in lower case, as Windows-1251 text.
@@ -26,10 +28,11 @@ public:
 
     const std::string& Title() const { return title_; }
 
-    // Creates a window; the first one created becomes the main window.
-    template <class Form>
-    Form* CreateForm() {
-        auto form = std::make_unique<Form>();
+    // Creates a window from the constructor's arguments; the first one
+    // created becomes the main window.
+    template <class Form, class... Arguments>
+    Form* CreateForm(Arguments&&... arguments) {
+        auto form = std::make_unique<Form>(std::forward<Arguments>(arguments)...);
         Form* created = form.get();
         if (!mainForm_) mainForm_ = std::move(form);
         else otherForms_.push_back(std::move(form));

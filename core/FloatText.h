@@ -7,7 +7,8 @@
 // x86-64: 64-bit significand, round to nearest, ties to even) and stored as
 // IEEE doubles.
 //
-// TextToFloat(text, separator) reads an 8-bit Windows-1251 text:
+// TextToFloat(text, separator) reads an 8-bit Windows-1251 text in the grammar
+// of core/DecimalScanner.h:
 //   spaces* [+|-] digits* [separator digits*] [(E|e) [+|-] digits*] spaces*
 // At least one digit or the separator must stand before the exponent. Only
 // the space (code 32) is a blank. Exponent digits are read while the exponent
@@ -20,8 +21,8 @@
 //   "." -> 0             "-." -> -0               "1e3", "1E+3" -> 1000
 //   "1E", "1e-" -> 1     "1E0500" -> 10^500       "1E-400" -> 10^-400
 // With ",": "1,5" -> 1.5, ",5" -> 0.5, "1,5e3" -> 1500.
-// Fails with EConvertError "'<text>' is not a valid floating point value",
-// quoting the text exactly as given, for:
+// Fails with EConvertError NotAFloatMessage(text), "'<text>' is not a valid
+// floating point value", quoting the text exactly as given, for:
 //   "", "   ", "-", "E3", "- 5", "5 E3", "1,5" (with "."), "1.5" (with ","),
 //   "1 000", "1.2.3", "0x10", "1D3", "\t12", "1E5000" (a digit left behind),
 //   "1E4999", "2E4932" (beyond the extended range, about 1.19 × 10^4932).
@@ -54,5 +55,6 @@
 #include <string_view>
 
 long double TextToFloat(std::string_view text, char decimalSeparator);
+std::string NotAFloatMessage(std::string_view text);
 double ToDouble(long double value);
 std::string FloatToText(long double value, char decimalSeparator);

@@ -1,14 +1,14 @@
-// The tests run inside the program's own application object, so the window
-// gets the classic look, the fonts and the icon exactly as in the program.
+// Tests of windows run inside the program's own application object, so a
+// click on a real button goes through the same guard, look, fonts, icon and
+// error box as in the program. Headless unless the caller chose a platform.
 
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
 
-#include "Application.h"
+#include "frame/Application.h"
 
 int main(int argc, char** argv) {
-    // Headless unless the caller chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     // Exit closes the window; with no event loop running that must not end
