@@ -4,6 +4,9 @@
 #include <QWidget>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "components/ClassicLook.h"
 #include "components/Dispatch.h"
@@ -25,6 +28,17 @@ QIcon ProgramIcon() {
     return icon;
 }
 
+// Qt's own texts (the fields' context menu) in the user's language, where
+// Qt has a translation for it.
+void InstallQtTranslations(QApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 }  // namespace
 
 std::string ApplicationTitle(const std::string& executablePath) {
@@ -36,7 +50,9 @@ std::string ApplicationTitle(const std::string& executablePath) {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
       title_(ApplicationTitle(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().toStdString())) {
+    QtWindowScalingOff::Restore();
     Application = this;
+    InstallQtTranslations(*this);
     ui::InstallClassicLook();
     setWindowIcon(ProgramIcon());
     rtl::SetDecimalSeparator(rtl::UserDecimalSeparator());

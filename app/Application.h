@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "components/DisplayScale.h"
 #include "components/TForm.h"
 
 // The title from the executable's path: its file name, cut at the first ".",
@@ -16,7 +17,9 @@
 //   "/usr/bin/my.prog.exe"     -> "My"
 std::string ApplicationTitle(const std::string& executablePath);
 
-class TApplication : public QApplication {
+// Qt's own window scaling is off while the QApplication base is built (the
+// first base is built first); the program scales its windows itself.
+class TApplication : private ui::QtWindowScalingOff, public QApplication {
 public:
     // Initialises the application: its title from the running executable,
     // the user's decimal separator, and the error box for failed commands.

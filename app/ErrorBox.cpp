@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "components/QtText.h"
 
@@ -78,7 +79,12 @@ std::unique_ptr<QMessageBox> CreateErrorBox(const std::string& caption, const st
                                              QApplication::activeWindow());
     // The text quotes what the user typed: "<b>" in it is shown, not obeyed.
     box->setTextFormat(Qt::PlainText);
+    // The button says OK whatever language Qt's own texts are in.
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box->setWindowModality(Qt::ApplicationModal);
+    // A message box: a title bar with the close control only. (Setting the
+    // modality resets the flags, so they come after it.)
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     return box;
 }
 

@@ -5,6 +5,7 @@
 #include <QTextCursor>
 
 #include "companion/linalg/Document.h"
+#include "components/DisplayScale.h"
 #include "components/QtText.h"
 #include "rtl/Win1251.h"
 
@@ -17,9 +18,10 @@ constexpr const char* kMemoFontFamily = "DejaVu Sans Mono";
 constexpr int kMemoFontCharacterHeight = 13;
 
 QFont MemoFont() {
+    // An outline face, so on a scaled desktop it simply grows by the scale.
     QFont font(QString::fromLatin1(kMemoFontFamily));
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(kMemoFontCharacterHeight);
+    font.setPixelSize((kMemoFontCharacterHeight * DisplayDpi() + kDesignDpi / 2) / kDesignDpi);
     return font;
 }
 

@@ -3,13 +3,19 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPalette>
 #include <QStyle>
-#include <QStyleFactory>
+
+#include "components/ClassicStyle.h"
+#include "components/DisplayScale.h"
 
 namespace ui {
 namespace {
 
 constexpr const char* kWindowFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+// Its proportions are close to the window font's, so captions that fit at 96
+// dpi fit in their scaled controls too (a wider face would be cut off).
+constexpr const char* kScaledWindowFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
 constexpr const char* kTitleFontFile = "/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz-Regular.otf";
 constexpr const char* kFallbackFamily = "DejaVu Sans";  // always installed with Qt on Debian
 constexpr int kWindowFontCharacterHeight = 11;
@@ -28,6 +34,11 @@ const QString& WindowFamily() {
     return family;
 }
 
+const QString& ScaledWindowFamily() {
+    static const QString family = FamilyFromFile(kScaledWindowFontFile);
+    return family;
+}
+
 const QString& TitleFamily() {
     static const QString family = FamilyFromFile(kTitleFontFile);
     return family;
@@ -40,16 +51,37 @@ QFont FontOf(const QString& family, int characterHeight) {
     return font;
 }
 
+// Selected text and cells are white on navy, in an inactive window too; the
+// inner light line of sunken borders and raised bevels is the button face.
+QPalette ClassicPalette(const QStyle& style) {
+    QPalette palette = style.standardPalette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, QColor(0, 0, 128));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Midlight, palette.color(group, QPalette::Button));
+    return palette;
+}
+
 }  // namespace
 
 void InstallClassicLook() {
-    QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    QStyle* style = CreateClassicStyle();
     QApplication::setStyle(style);
-    QApplication::setPalette(style->standardPalette());
+    QApplication::setPalette(ClassicPalette(*style));
     QApplication::setFont(WindowFont());
 }
 
 QFont WindowFont() {
+    const int dpi = DisplayDpi();
+    if (dpi != kDesignDpi) {
+        // Rounded half away from zero, as the desktop scales font heights.
+        const int height = (kWindowFontCharacterHeight * dpi + kDesignDpi / 2) / kDesignDpi;
+        QFont font = FontOf(ScaledWindowFamily(), height);
+        font.setStretch(QFont::SemiCondensed);
+        return font;
+    }
     QFont font = FontOf(WindowFamily(), kWindowFontCharacterHeight);
     // A bitmap face: crisp, as drawn, never smoothed.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoAntialias));

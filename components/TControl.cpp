@@ -20,18 +20,19 @@ int TControl::Top() const { return widget_->y(); }
 int TControl::Width() const { return widget_->width(); }
 int TControl::Height() const { return widget_->height(); }
 
-void TControl::SetWidth(int width) { widget_->resize(width, widget_->height()); }
+void TControl::SetWidth(int width) { widget_->resize(Scaled(width), widget_->height()); }
 
-void TControl::SetHeight(int height) { widget_->resize(widget_->width(), height); }
+void TControl::SetHeight(int height) { widget_->resize(widget_->width(), Scaled(height)); }
 
 void TControl::SetBounds(const Bounds& bounds) {
     widget_->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
 void TControl::Scale(int measured, int designed) {
-    const auto scaled = [&](int v) { return (v * measured + designed / 2) / designed; };
+    measured_ = measured;
+    designed_ = designed;
     const QRect r = widget_->geometry();
-    widget_->setGeometry(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
+    widget_->setGeometry(Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height()));
 }
 
 }  // namespace ui

@@ -21,6 +21,8 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
+    // In the pixels the window was designed in: on a scaled window they are
+    // scaled as the control was.
     void SetWidth(int width);
     void SetHeight(int height);
     void SetBounds(const Bounds& bounds);
@@ -34,9 +36,13 @@ public:
 protected:
     TControl(const ControlDescription& description, QWidget* widget);
 
+    // A length in design pixels as drawn on this control's scale.
+    int Scaled(int length) const { return (length * measured_ + designed_ / 2) / designed_; }
+
 private:
     QWidget* widget_;
     int tabOrder_;
+    int measured_ = 1, designed_ = 1;
 };
 
 }  // namespace ui

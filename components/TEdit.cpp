@@ -5,6 +5,12 @@
 #include "rtl/Win1251.h"
 
 namespace ui {
+namespace {
+
+// An edit is as high as its font's text plus its border and margins.
+constexpr int kBorderAndMargins = 8;
+
+}  // namespace
 
 TEdit::TEdit(QWidget* parent, const ControlDescription& description)
     : TControl(description, new LineEditor(parent)), edit_(static_cast<LineEditor*>(Widget())) {
@@ -17,9 +23,8 @@ std::string TEdit::Text() const { return edit_->Text(); }
 void TEdit::SetText(const std::string& text) { edit_->SetText(text); }
 
 void TEdit::Scale(int measured, int designed) {
-    const int height = Height();
     TControl::Scale(measured, designed);
-    SetHeight(height);
+    edit_->resize(edit_->width(), edit_->fontMetrics().height() + kBorderAndMargins);
 }
 
 }  // namespace ui

@@ -17,7 +17,7 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
 
-    // Position and width scale; the height stays the font's own.
+    // Position and width scale; the height follows the font.
     void Scale(int measured, int designed) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "components/TRadioButton.h"
 
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -24,10 +25,28 @@ void UpdateTabStops(QWidget* parent) {
     }
 }
 
+// Up on the first radio button and Down on the last go on to the previous
+// and next control in tab order, as arrow keys do elsewhere on the window;
+// between the radio buttons they move the check.
+class RadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QRadioButton::keyPressEvent(event);
+        const int key = event->key();
+        const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+        if (!arrow || event->isAccepted()) return;
+        focusNextPrevChild(key == Qt::Key_Down || key == Qt::Key_Right);
+        event->accept();
+    }
+};
+
 }  // namespace
 
 TRadioButton::TRadioButton(QWidget* parent, const ControlDescription& description)
-    : TControl(description, new QRadioButton(parent)),
+    : TControl(description, new RadioButton(parent)),
       radio_(static_cast<QRadioButton*>(Widget())) {
     radio_->setText(ToQString(rtl::Win1251FromUtf8(description.caption)));
     radio_->setChecked(description.checked);

@@ -33,6 +33,12 @@ public:
         return editor;
     }
 
+    // The editor covers its cell exactly, however long the text grows.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override {
+        editor->setGeometry(option.rect);
+    }
+
     // The model echoes every committed keystroke back; writing the same text
     // into the open editor again would move its cursor and drop its undo.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -64,6 +70,14 @@ class GridView : public QTableView {
 public:
     explicit GridView(QWidget* parent) : QTableView(parent) { setTabKeyNavigation(false); }
 
+    // A grid always has a current cell: the top left one to begin with and
+    // whenever its size changes. Making it current opens no editor.
+    void MakeTopLeftCurrent() {
+        movingCurrentFromCode_ = true;
+        setCurrentIndex(model()->index(0, 0));
+        movingCurrentFromCode_ = false;
+    }
+
 protected:
     // An editor closed by Tab or Shift+Tab asks for the next or previous
     // cell; the grid keeps the text and hands the focus on instead.
@@ -72,6 +86,14 @@ protected:
             hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
         QTableView::closeEditor(editor, tabbed ? QAbstractItemDelegate::NoHint : hint);
         if (tabbed) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+    }
+
+    // A click on the current cell opens its editor at once, as a click on
+    // any other cell does (Qt waits a double-click interval first).
+    using QTableView::edit;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        if (movingCurrentFromCode_ && trigger == CurrentChanged) return false;
+        return QTableView::edit(index, trigger == SelectedClicked ? CurrentChanged : trigger, event);
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -87,6 +109,9 @@ protected:
         }
         QTableView::keyPressEvent(event);
     }
+
+private:
+    bool movingCurrentFromCode_ = false;
 };
 
 }  // namespace
@@ -94,19 +119,21 @@ protected:
 TStringGrid::TStringGrid(QWidget* parent, const ControlDescription& description)
     : TControl(description, new GridView(parent)),
       view_(static_cast<QTableView*>(Widget())),
-      model_(new CellModel(description.colCount, description.rowCount, view_)) {
+      model_(new CellModel(description.colCount, description.rowCount, view_)),
+      rowHeight_(description.defaultRowHeight) {
     view_->setModel(model_);
+    auto* grid = static_cast<GridView*>(view_);
+    grid->MakeTopLeftCurrent();
+    QObject::connect(model_, &QAbstractItemModel::modelReset, grid, [grid] { grid->MakeTopLeftCurrent(); });
     view_->setItemDelegate(new LiveEditDelegate(view_));
     view_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    // A Qt section size includes its grid line.
     for (QHeaderView* header : {view_->horizontalHeader(), view_->verticalHeader()}) {
         header->hide();
         header->setMinimumSectionSize(1);
     }
-    view_->horizontalHeader()->setDefaultSectionSize(kDefaultColWidth + kGridLineWidth);
-    view_->verticalHeader()->setDefaultSectionSize(description.defaultRowHeight + kGridLineWidth);
+    SizeCells();
     QPalette palette = view_->palette();
     palette.setColor(QPalette::Mid, QColor::fromRgb(kGridLineColor));  // the grid lines' role
     view_->setPalette(palette);
@@ -115,6 +142,17 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlDescription& description)
 }
 
 TStringGrid::~TStringGrid() = default;
+
+void TStringGrid::Scale(int measured, int designed) {
+    TControl::Scale(measured, designed);
+    SizeCells();
+}
+
+// A Qt section size includes its grid line.
+void TStringGrid::SizeCells() {
+    view_->horizontalHeader()->setDefaultSectionSize(Scaled(kDefaultColWidth) + kGridLineWidth);
+    view_->verticalHeader()->setDefaultSectionSize(Scaled(rowHeight_) + kGridLineWidth);
+}
 
 int TStringGrid::ColCount() const { return model_->ColCount(); }
 int TStringGrid::RowCount() const { return model_->RowCount(); }

@@ -28,11 +28,17 @@ public:
     std::string Cells(int col, int row) const;
     void SetCells(int col, int row, const std::string& text);
 
+    // The box and its cells.
+    void Scale(int measured, int designed) override;
+
     QTableView* View() const { return view_; }
 
 private:
+    void SizeCells();
+
     QTableView* view_;
     CellModel* model_;  // owned by the view
+    int rowHeight_;
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QWidget>
 
@@ -25,7 +26,9 @@ QString TitleFamily() {
 class FontsTest : public ShownWindowTest {};
 
 TEST_F(FontsTest, ApplicationUsesTheClassicWindowsStyleAndFont) {
-    EXPECT_EQ(QApplication::style()->name(), QStringLiteral("windows"));
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->baseStyle()->name(), QStringLiteral("windows"));
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), kWindowFamily);
     // The face has bitmap strikes only: character height 11 is drawn from
     // its 13-pixel strike, whose cell is the 13-pixel text height.

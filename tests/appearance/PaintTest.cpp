@@ -53,7 +53,9 @@ TEST_F(PaintTest, TitleIsWhiteOnMoneyGreen) {
 class GridPaintTest : public ShownWindowTest, public ::testing::WithParamInterface<int> {};
 
 // Silver lines right of and below each 64 x 25 cell; whatever the cells leave
-// of the box inside its border is white like the cells.
+// of the box inside its border is white like the cells. (The cells probed lie
+// in the last row: the current cell, top left, is highlighted while the grid
+// has no focus.)
 TEST_P(GridPaintTest, SilverLinesAndWhiteSpareStrip) {
     const int order = GetParam();
     AcceptOrder(order);
@@ -66,7 +68,8 @@ TEST_P(GridPaintTest, SilverLinesAndWhiteSpareStrip) {
         const int lineAcross = 26 * i + 25;
         EXPECT_EQ(RgbAt(shot, inner.x() + line, inner.y() + 10), kSilver) << "vertical line " << i;
         EXPECT_EQ(RgbAt(shot, inner.x() + 10, inner.y() + lineAcross), kSilver) << "horizontal line " << i;
-        EXPECT_EQ(RgbAt(shot, inner.x() + line - 1, inner.y() + 10), kWhite) << "cell left of line " << i;
+        EXPECT_EQ(RgbAt(shot, inner.x() + line - 1, inner.y() + 26 * (order - 1) + 10), kWhite)
+            << "cell left of line " << i;
     }
     const int cellsRight = inner.x() + 65 * order;
     const int cellsBottom = inner.y() + 26 * order;

@@ -91,6 +91,29 @@ TEST_F(FocusTest, ArrowKeyMovesTheCheckAndTheTabStop) {
     EXPECT_TRUE(form.RadioButton1->Checked());
 }
 
+// Past either end of the radio buttons an arrow key goes on through the tab
+// order, leaving the check where it is.
+TEST_F(FocusTest, ArrowKeysLeaveTheRadioButtonsAtEitherEnd) {
+    const struct {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+        bool secondChecked;
+    } kCases[] = {
+        {"RadioButton2", Qt::Key_Down, "BitBtn1", true},
+        {"RadioButton2", Qt::Key_Right, "BitBtn1", true},
+        {"RadioButton1", Qt::Key_Up, "BitBtn6", false},  // wraps to the last tab stop
+        {"RadioButton1", Qt::Key_Left, "BitBtn6", false},
+    };
+    for (const auto& c : kCases) {
+        (std::string(c.from) == "RadioButton2" ? form.RadioButton2 : form.RadioButton1)->SetChecked(true);
+        Control(c.from)->setFocus(Qt::TabFocusReason);
+        Press(c.key);
+        EXPECT_EQ(FocusedControl(), QString::fromLatin1(c.to)) << c.from << " key " << c.key;
+        EXPECT_EQ(form.RadioButton2->Checked(), c.secondChecked) << c.from << " key " << c.key;
+    }
+}
+
 // A window shown with its second radio button checked starts there: the
 // unchecked first one is no tab stop.
 TEST(FirstFocusTest, ShownWindowFocusesTheCheckedRadioButton) {

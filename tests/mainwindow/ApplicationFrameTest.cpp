@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QEvent>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
 #include <QObject>
 
 #include "app/Application.h"
@@ -59,6 +66,32 @@ INSTANTIATE_TEST_SUITE_P(Frame, ErrorBoxTextTest,
                                            BoxTextCase{"x1", "x1."},
                                            BoxTextCase{"\xCF\xEE\xEC\xE8\xEB\xEA\xE0", "\xCF\xEE\xEC\xE8\xEB\xEA\xE0."},
                                            BoxTextCase{"", ""}));
+
+// A message box: under a window manager its title bar offers only the close
+// control; its one button says OK whatever language Qt's texts are in.
+TEST(ErrorBoxTest, HasOnlyTheCloseControlAndOneOkButton) {
+    const std::unique_ptr<QMessageBox> box = app::CreateErrorBox("Kelvano", "Floating point overflow.");
+    const Qt::WindowFlags flags = box->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    const QList<QAbstractButton*> buttons = box->buttons();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->text().toStdString(), "OK");
+}
+
+// Qt's own texts (the fields' context menu) follow the user's language:
+// ctest runs this once more on a Ukrainian desktop.
+TEST(QtTextsTest, FollowTheUsersLanguage) {
+    if (QLocale().language() != QLocale::Ukrainian) GTEST_SKIP() << "not a Ukrainian desktop";
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_uk.qm")))
+        GTEST_SKIP() << "Qt's translations are not installed";
+    const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
+    EXPECT_NE(undo, QStringLiteral("&Undo"));
+    EXPECT_TRUE(std::any_of(undo.begin(), undo.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }))
+        << undo.toStdString();
+}
 
 // An exception that leaves an event handler outside any command's own guard
 // is caught by the event loop's guard and shown in the error box.

@@ -1,0 +1,20 @@
+#pragma once
+// Qt's "Windows" style, drawn as the classic desktop draws its controls where
+// the two differ:
+// - a push button's bevel fills its whole rectangle; only the default button
+//   gives up its outer pixel row to the black default frame (Qt keeps a
+//   margin round every button that may become default);
+// - an edit's sunken border is drawn as the grid's, its inner light line in
+//   the palette's midlight (the button face);
+// - a grid cell shows its text from the cell's left edge, cut at the cell's
+//   edge; the current cell of the focused grid keeps the cell colour inside a
+//   dotted focus rectangle, every other selected cell (the current cell of a
+//   grid without the focus too) is drawn in the highlight colours.
+
+class QStyle;
+
+namespace ui {
+
+QStyle* CreateClassicStyle();
+
+}  // namespace ui

@@ -1,0 +1,106 @@
+// The window on a desktop scaled for larger text, as the test process was
+// started (QT_SCALE_FACTOR; ctest runs these tests at 1, 1.25, 1.5 and 2):
+// Qt leaves the window unscaled, the window font grows by the scale, the
+// controls grow by the grown font's text height, and every caption still fits
+// its control.
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableView>
+#include <cmath>
+
+#include "components/DisplayScale.h"
+#include "ShownWindow.h"
+
+namespace {
+
+double DesktopScale() {
+    bool ok = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && factor > 0 ? factor : 1.0;
+}
+
+class ScaledDesktopTest : public ShownWindowTest {
+protected:
+    int Measured() const { return QFontMetrics(form.Client()->font()).height(); }
+    int Scaled(int length) const { return (length * Measured() + 13 / 2) / 13; }
+};
+
+TEST_F(ScaledDesktopTest, QtDrawsTheWindowUnscaled) {
+    EXPECT_EQ(form.Window()->devicePixelRatioF(), 1.0);
+    EXPECT_EQ(ui::DisplayDpi(), std::lround(96 * DesktopScale()));
+}
+
+TEST_F(ScaledDesktopTest, WindowFontGrowsByTheScale) {
+    const QFont font = form.Client()->font();
+    if (ui::DisplayDpi() == 96) {
+        // Unscaled: the bitmap face as designed, unsmoothed.
+        EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_EQ(font.pixelSize(), 11);
+        EXPECT_TRUE(font.styleStrategy() & QFont::NoAntialias);
+        EXPECT_EQ(Measured(), 13);
+    } else {
+        EXPECT_EQ(font.pixelSize(), (11 * ui::DisplayDpi() + 48) / 96);
+        EXPECT_GT(Measured(), 13);
+    }
+}
+
+TEST_F(ScaledDesktopTest, ControlsGrowByTheTextHeight) {
+    const struct {
+        const char* name;
+        QRect designed;
+    } kControls[] = {
+        {"RadioGroup1", {8, 24, 161, 89}}, {"RadioButton2", {16, 56, 113, 17}}, {"BitBtn1", {16, 80, 145, 25}},
+        {"BitBtn4", {312, 344, 145, 25}},  {"StringGrid1", {8, 120, 137, 57}},
+    };
+    for (const auto& c : kControls) {
+        const QRect r = c.designed;
+        EXPECT_EQ(Control(c.name)->geometry(), QRect(Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height())))
+            << c.name;
+    }
+    // A field's height is its font's text height and its border.
+    EXPECT_EQ(Control("Edit1")->geometry(), QRect(Scaled(248), Scaled(120), Scaled(41), Measured() + 8));
+    // Accept sizes the grid's box and its cells on the same scale.
+    AcceptOrder(3);
+    auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
+    EXPECT_EQ(grid->size(), QSize(Scaled(200), Scaled(90)));
+    EXPECT_EQ(grid->visualRect(grid->model()->index(0, 0)).size(), QSize(Scaled(64), Scaled(25)));
+}
+
+// Each caption's text fits inside what its control leaves for it.
+TEST_F(ScaledDesktopTest, NoCaptionIsCut) {
+    AcceptOrder(2);
+    for (const char* name : {"RadioButton1", "RadioButton2"}) {
+        auto* radio = qobject_cast<QRadioButton*>(Control(name));
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        const QRect room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        EXPECT_LE(radio->fontMetrics().horizontalAdvance(radio->text()), room.width()) << name;
+        EXPECT_LE(radio->fontMetrics().height(), room.height()) << name;
+    }
+    for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"}) {
+        auto* button = qobject_cast<QPushButton*>(Control(name));
+        constexpr int kBevelAndMargins = 2 * 4, kSpacing = 4;
+        const int needed = button->iconSize().width() + kSpacing + button->fontMetrics().horizontalAdvance(button->text());
+        EXPECT_LE(needed, button->width() - kBevelAndMargins) << name;
+        EXPECT_LE(button->fontMetrics().height(), button->height() - kBevelAndMargins) << name;
+    }
+    auto* group = qobject_cast<QGroupBox*>(Control("RadioGroup1"));
+    EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()), group->width() - 16);
+    // A cell shows its text 2 pixels below its top edge; a field's text sits
+    // inside its border.
+    auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
+    EXPECT_LE(2 + grid->fontMetrics().height(), grid->visualRect(grid->model()->index(0, 0)).height());
+    for (const char* name : {"Edit1", "Edit2"})
+        EXPECT_LE(Control(name)->fontMetrics().height(), Control(name)->contentsRect().height()) << name;
+}
+
+}  // namespace
