@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QShortcut>
 
 #include "companion/MatrixForm.h"

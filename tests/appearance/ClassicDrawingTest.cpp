@@ -4,13 +4,13 @@
 // the later-created button on top, and the highlight colours.
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPainter>
 #include <QTableView>
 #include <QTest>
 #include <functional>
 
 #include "ShownWindow.h"
+#include "components/LineEditor.h"
 
 namespace {
 
@@ -53,13 +53,14 @@ TEST_F(ClassicDrawingTest, ResultFieldsShowTheirTextsFromTheFirstCharacter) {
     } kCases[] = {{"Edit4", "-3.33333333333333"}, {"Edit5", "3.33333333333333"}, {"Edit7", "9"}};
     const QImage shot = Grab();
     for (const auto& c : kCases) {
-        auto* field = qobject_cast<QLineEdit*>(Control(c.field));
-        ASSERT_EQ(field->text(), c.text) << c.field;
-        QLineEdit beginning(c.text.left(5));
+        auto* field = dynamic_cast<ui::LineEditor*>(Control(c.field));
+        ASSERT_NE(field, nullptr) << c.field;
+        ASSERT_EQ(QString::fromStdString(field->Text()), c.text) << c.field;
+        ui::LineEditor beginning(nullptr);
+        beginning.SetText(c.text.left(5).toStdString());
         beginning.setGeometry(field->geometry());
         beginning.setFont(field->font());
         beginning.setPalette(field->palette());
-        beginning.setCursorPosition(0);
         const QImage expected = beginning.grab().toImage();
         const QRect drawn = InWindow(field);
         // The first characters lie in the left half, clear of the right edge.

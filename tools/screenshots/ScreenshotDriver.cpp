@@ -6,7 +6,6 @@
 // first argument, each name prefixed with the optional second argument.
 
 #include <QDir>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -18,6 +17,7 @@
 
 #include "app/Application.h"
 #include "app/ErrorBox.h"
+#include "components/LineEditor.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ProductFolder.h"
 
@@ -91,7 +91,9 @@ int main(int argc, char** argv) {
     grid->setCurrentIndex(grid->model()->index(0, 1));
     QTest::keyClick(grid, Qt::Key_Return);
     // The open editor, whether or not a window manager made the window active.
-    auto* editor = grid->findChild<QLineEdit*>();
+    ui::LineEditor* editor = nullptr;
+    for (QWidget* child : grid->findChildren<QWidget*>())
+        if (auto* line = dynamic_cast<ui::LineEditor*>(child)) editor = line;
     if (editor) QTest::keyClicks(editor, QStringLiteral("678901234567890"));
     shots.Save(window, "long-cell-editing.png");
 
