@@ -124,7 +124,7 @@ void CheckSystem(const LinearSystem& system, char separator) {
     }
     CheckFractionText(det);
     for (const Rational& value : b) CheckFractionText(value);
-    FUZZ_CHECK(!ReportText(system, separator).empty(), "an empty report");
+    FUZZ_CHECK(!ReportText(system, separator).Empty(), "an empty report");
 }
 
 }  // namespace
@@ -134,21 +134,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int order = data[0] & 1 ? 3 : 2;
     const char separator = data[0] & 2 ? ',' : '.';
     const std::vector<std::string> texts = TextsAtLineFeeds(data + 1, size - 1, order * order + order);
-    // An entry the main window rejects is rejected with the same message;
-    // one it reads is read as the exact value of its digits.
+    // An entry the main window reads, the companion reads too, as the exact
+    // value of its digits; it reads more (fractions "p/q"), and says in its
+    // own words, quoting the entry, what it cannot read.
     for (const std::string& text : texts) {
-        std::string windowError;
+        bool windowReads = true;
         try {
             TextToFloat(text, separator);
-        } catch (const EConvertError& e) {
-            windowError = e.Message();
+        } catch (const EConvertError&) {
+            windowReads = false;
         }
         try {
-            const Rational exact = ExactFromText(text, separator);
-            FUZZ_CHECK(windowError.empty(), "read '" + text + "', which the main window rejects");
-            CheckFractionText(exact);
+            CheckFractionText(ExactFromText(text, separator));
         } catch (const EConvertError& e) {
-            FUZZ_CHECK(e.Message() == windowError, "'" + text + "' rejected with another message");
+            FUZZ_CHECK(!windowReads, "'" + text + "' rejected, which the main window reads");
+            FUZZ_CHECK(!e.Message().empty(), "'" + text + "' rejected without a message");
             return 0;
         }
     }
