@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QWidget>
 
 #include "companion/MatrixForm.h"
 #include "components/Dispatch.h"
