@@ -111,9 +111,10 @@ deb:
 	dpkg-checkbuilddeps || { $(SUDO) apt-get update -q && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get build-dep -y -q --no-install-recommends ./; }
 	dpkg-buildpackage -us -uc -b -j$(JOBS)
-	name=kelvano_$$(dpkg-parsechangelog -S Version)_$$(dpkg --print-architecture) && \
-	mv ../$$name.deb ../$$name.buildinfo ../$$name.changes . && \
-	lintian --info $$name.changes
+	version=$$(dpkg-parsechangelog -S Version)_$$(dpkg --print-architecture) && \
+	mv ../kelvano_$$version.deb ../kelvano_$$version.buildinfo ../kelvano_$$version.changes . && \
+	{ [ ! -e ../kelvano-dbgsym_$$version.deb ] || mv ../kelvano-dbgsym_$$version.deb .; } && \
+	lintian --info kelvano_$$version.changes
 
 screenshots:
 	$(call install-missing,$(SCREENSHOT_PACKAGES))
