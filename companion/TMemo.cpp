@@ -21,7 +21,7 @@ QFont MemoFont() {
     // An outline face, so on a scaled desktop it simply grows by the scale.
     QFont font(QString::fromLatin1(kMemoFontFamily));
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize((kMemoFontCharacterHeight * DisplayDpi() + kDesignDpi / 2) / kDesignDpi);
+    font.setPixelSize(ScaledToDisplay(kMemoFontCharacterHeight));
     return font;
 }
 

@@ -74,11 +74,8 @@ void InstallClassicLook() {
 }
 
 QFont WindowFont() {
-    const int dpi = DisplayDpi();
-    if (dpi != kDesignDpi) {
-        // Rounded half away from zero, as the desktop scales font heights.
-        const int height = (kWindowFontCharacterHeight * dpi + kDesignDpi / 2) / kDesignDpi;
-        QFont font = FontOf(ScaledWindowFamily(), height);
+    if (DisplayDpi() != kDesignDpi) {
+        QFont font = FontOf(ScaledWindowFamily(), ScaledToDisplay(kWindowFontCharacterHeight));
         font.setStretch(QFont::SemiCondensed);
         return font;
     }

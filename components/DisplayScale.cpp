@@ -67,4 +67,6 @@ int DisplayDpi() {
     return dpi;
 }
 
+int ScaledToDisplay(int designedPixels) { return (designedPixels * DisplayDpi() + kDesignDpi / 2) / kDesignDpi; }
+
 }  // namespace ui

@@ -25,4 +25,8 @@ public:
 // Once the application object exists; kDesignDpi on an unscaled desktop.
 int DisplayDpi();
 
+// A height designed at kDesignDpi, on this desktop: rounded half up, as the
+// desktop scales font heights.
+int ScaledToDisplay(int designedPixels);
+
 }  // namespace ui
