@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "mainwindow/FloatText.h"
+#include "mainwindow/core/FloatText.h"
 #include "rtl/Exceptions.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // Leading zeros then one digit: read to the end and valid.
 void LongLeadingZeros(benchmark::State& state) {
     const std::string text = std::string(state.range(0) - 1, '0') + "7";
-    for (auto _ : state) benchmark::DoNotOptimize(TextToFloat(text, '.'));
+    for (auto _ : state) benchmark::DoNotOptimize(core::TextToFloat(text, '.'));
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(state.iterations() * text.size());
 }
@@ -21,7 +21,7 @@ BENCHMARK(LongLeadingZeros)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Comp
 // A fraction with that many digits: n far below -5120, so zero.
 void LongFraction(benchmark::State& state) {
     const std::string text = "0." + std::string(state.range(0) - 3, '0') + "1";
-    for (auto _ : state) benchmark::DoNotOptimize(TextToFloat(text, '.'));
+    for (auto _ : state) benchmark::DoNotOptimize(core::TextToFloat(text, '.'));
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(state.iterations() * text.size());
 }
@@ -33,7 +33,7 @@ void LongOverflowingInteger(benchmark::State& state) {
     const std::string text(state.range(0), '9');
     for (auto _ : state) {
         try {
-            TextToFloat(text, '.');
+            core::TextToFloat(text, '.');
             state.SkipWithError("accepted");
         } catch (const EConvertError& e) {
             benchmark::DoNotOptimize(e.Message().data());

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "mainwindow/FloatText.h"
+#include "mainwindow/core/FloatText.h"
 #include "MixedNumbers.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 void TextToDoubleKelvano(benchmark::State& state) {
     const auto& texts = MixedTexts();
     for (auto _ : state) {
-        for (const std::string& text : texts) benchmark::DoNotOptimize(ToDouble(TextToFloat(text, '.')));
+        for (const std::string& text : texts) benchmark::DoNotOptimize(core::ToDouble(core::TextToFloat(text, '.')));
     }
     state.SetItemsProcessed(state.iterations() * texts.size());
 }
@@ -39,7 +39,7 @@ BENCHMARK(TextToDoubleStrtod)->Name("TextToDouble/strtod");
 void DoubleToTextKelvano(benchmark::State& state) {
     const auto& doubles = MixedDoubles();
     for (auto _ : state) {
-        for (double value : doubles) benchmark::DoNotOptimize(FloatToText(value, '.'));
+        for (double value : doubles) benchmark::DoNotOptimize(core::FloatToText(value, '.'));
     }
     state.SetItemsProcessed(state.iterations() * doubles.size());
 }

@@ -3,10 +3,10 @@
 // solves the system by the Gauss method step by step, in exact fractions.
 
 #include "companion/MatrixForm.h"
-#include "app/Application.h"
+#include "app/frame/Application.h"
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
+    frame::TApplication application(argc, argv);
     // Ties the windows to kelvano-act.desktop: its name on Wayland, and on X11 the window
     // class its StartupWMClass names, whatever name the program was started by.
     application.setApplicationName(QStringLiteral("kelvano-act"));

@@ -2,7 +2,7 @@
 
 #include "companion/CompanionDesktop.h"
 #include "companion/linalg/Report.h"
-#include "app/Application.h"
+#include "app/frame/Application.h"
 #include "rtl/DecimalSeparator.h"
 
 namespace {
@@ -23,7 +23,7 @@ TMatrixForm::TMatrixForm() : TForm("MatrixForm") {
     LoadStoredDescription();
     InstallKeys();
     // The window is the program: its error boxes carry its caption.
-    if (Application) Application->SetTitle(Caption());
+    if (frame::Application) frame::Application->SetTitle(Caption());
     FormCreate(this);
 }
 

@@ -13,7 +13,7 @@
 #include "FuzzCheck.h"
 #include "OffscreenApplication.h"
 #include "components/QtText.h"
-#include "app/ErrorBox.h"
+#include "app/frame/ErrorBox.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MakeOffscreenApplicationOnce();
@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string expected = message;
     if (message.size() > 400) expected = message.substr(0, 200) + '\x85' + message.substr(message.size() - 199);
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') expected += '.';
-    const std::string shown = app::ErrorBoxText(message);
+    const std::string shown = frame::ErrorBoxText(message);
     FUZZ_CHECK(shown == expected, "the box text for '" + message.substr(0, 100) + "' is '" + shown.substr(0, 100) + "'");
 
-    const auto box = app::CreateErrorBox("Kelvano", shown);
+    const auto box = frame::CreateErrorBox("Kelvano", shown);
     QString text = box->text();
     int run = 0, longestRun = 0;
     for (QChar c : text) {

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "ExactDecimal.h"
-#include "mainwindow/FloatText.h"
+#include "mainwindow/core/FloatText.h"
 #include "FuzzCheck.h"
 #include "rtl/Exceptions.h"
 
@@ -68,17 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!std::isfinite(value)) return 0;
     const char separator = size > sizeof value && (data[sizeof value] & 1) ? ',' : '.';
 
-    const std::string shown = FloatToText(value, separator);
+    const std::string shown = core::FloatToText(value, separator);
     CheckAgainstExactValue(value, shown, separator);
-    const long double read = TextToFloat(shown, separator);  // a throw here is a failure
+    const long double read = core::TextToFloat(shown, separator);  // a throw here is a failure
     double stored;
     try {
-        stored = ToDouble(read);
+        stored = core::ToDouble(read);
     } catch (const EOverflow&) {
         FUZZ_CHECK(IsBeyondDoubleRange(shown, separator), shown);
         return 0;
     }
-    const std::string shownAgain = FloatToText(stored, separator);
+    const std::string shownAgain = core::FloatToText(stored, separator);
     FUZZ_CHECK(shownAgain == shown, shown + " came back as " + shownAgain);
     return 0;
 }

@@ -26,7 +26,7 @@
 #include "companion/linalg/RationalText.h"
 #include "companion/linalg/Report.h"
 #include "companion/linalg/RowReduction.h"
-#include "mainwindow/FloatText.h"
+#include "mainwindow/core/FloatText.h"
 #include "rtl/Exceptions.h"
 
 using namespace linalg;
@@ -100,7 +100,7 @@ void CheckSystem(const LinearSystem& system, char separator) {
         std::vector<Rational> x;
         for (const AffineExpression& unknown : solution.unknowns) x.push_back(unknown.constant);
         FUZZ_CHECK(Times(a, x) == b, "A·x differs from b");
-        const std::vector<Rational> cramer = CramerDeterminants(system);
+        const std::vector<Rational> cramer = core::CramerDeterminants(system);
         for (int i = 0; i < order; ++i) FUZZ_CHECK(cramer[i] / det == x[i], "Cramer differs from Gauss");
         FUZZ_CHECK(a * *inverse == Matrix::Identity(order), "A·A⁻¹ is not I");
         FUZZ_CHECK(*inverse * a == Matrix::Identity(order), "A⁻¹·A is not I");
@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& text : texts) {
         bool windowReads = true;
         try {
-            TextToFloat(text, separator);
+            core::TextToFloat(text, separator);
         } catch (const EConvertError&) {
             windowReads = false;
         }

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "mainwindow/FloatText.h"
+#include "mainwindow/core/FloatText.h"
 #include "FuzzCheck.h"
 #include "rtl/Exceptions.h"
 
@@ -20,7 +20,7 @@ namespace {
 constexpr size_t kLongestShownText = 23;  // "-1.23456789012345E-4950"
 
 void CheckShown(long double value, char separator) {
-    const std::string shown = FloatToText(value, separator);
+    const std::string shown = core::FloatToText(value, separator);
     FUZZ_CHECK(!shown.empty() && shown.size() <= kLongestShownText, shown);
 }
 
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     long double value;
     try {
-        value = TextToFloat(text, separator);
+        value = core::TextToFloat(text, separator);
     } catch (const EConvertError& error) {
         const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
         FUZZ_CHECK(error.Message() == expected, error.Message());
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckShown(value, separator);
 
     try {
-        const double stored = ToDouble(value);
+        const double stored = core::ToDouble(value);
         FUZZ_CHECK(std::isfinite(stored), text);
         CheckShown(stored, separator);
     } catch (const EOverflow&) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "mainwindow/Cramer.h"
-#include "mainwindow/FloatText.h"
+#include "mainwindow/core/Cramer.h"
+#include "mainwindow/core/FloatText.h"
 #include "platform/Shell.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Win1251.h"
@@ -103,14 +103,14 @@ void TForm1::BitBtn6Click(ui::TObject*) {
 }
 
 double TForm1::ReadNumber(const std::string& text) const {
-    return ToDouble(TextToFloat(text, rtl::DecimalSeparator()));
+    return core::ToDouble(core::TextToFloat(text, rtl::DecimalSeparator()));
 }
 
 // Every text is read and stored before anything is written, in this order, so
 // the first text that is not a number is the one reported and a failed read
 // leaves the window as it was.
 void TForm1::SolveOrder2() {
-    SystemOfOrder2 s{};
+    core::SystemOfOrder2 s{};
     s.b1 = ReadNumber(Edit1->Text());
     s.b2 = ReadNumber(Edit2->Text());
     s.a11 = ReadNumber(StringGrid1->Cells(0, 0));
@@ -118,19 +118,19 @@ void TForm1::SolveOrder2() {
     s.a21 = ReadNumber(StringGrid1->Cells(0, 1));
     s.a22 = ReadNumber(StringGrid1->Cells(1, 1));
 
-    const Determinants d = CramerDeterminants(s);
+    const core::Determinants d = core::CramerDeterminants(s);
     ShowDelta(d.delta);
     if (d.delta == 0) {
-        ShowSingularVerdict(d.deltaX == 0 && d.deltaY == 0 && HasSolutionsWhenDeterminantsVanish(s));
+        ShowSingularVerdict(d.deltaX == 0 && d.deltaY == 0 && core::HasSolutionsWhenDeterminantsVanish(s));
         return;
     }
-    const double x = CramerUnknown(d.deltaX, d.delta);
-    const double y = CramerUnknown(d.deltaY, d.delta);
+    const double x = core::CramerUnknown(d.deltaX, d.delta);
+    const double y = core::CramerUnknown(d.deltaY, d.delta);
     ShowUnknowns({x, y});
 }
 
 void TForm1::SolveOrder3() {
-    SystemOfOrder3 s{};
+    core::SystemOfOrder3 s{};
     s.b1 = ReadNumber(Edit1->Text());
     s.b2 = ReadNumber(Edit2->Text());
     s.b3 = ReadNumber(Edit3->Text());
@@ -144,23 +144,23 @@ void TForm1::SolveOrder3() {
     s.a23 = ReadNumber(StringGrid1->Cells(2, 1));
     s.a32 = ReadNumber(StringGrid1->Cells(1, 2));
 
-    const Determinants d = CramerDeterminants(s);
+    const core::Determinants d = core::CramerDeterminants(s);
     ShowDelta(d.delta);
     if (d.delta == 0) {
         ShowSingularVerdict(d.deltaX == 0 && d.deltaY == 0 && d.deltaZ == 0 &&
-                            HasSolutionsWhenDeterminantsVanish(s));
+                            core::HasSolutionsWhenDeterminantsVanish(s));
         return;
     }
-    const double x = CramerUnknown(d.deltaX, d.delta);
-    const double y = CramerUnknown(d.deltaY, d.delta);
-    const double z = CramerUnknown(d.deltaZ, d.delta);
+    const double x = core::CramerUnknown(d.deltaX, d.delta);
+    const double y = core::CramerUnknown(d.deltaY, d.delta);
+    const double z = core::CramerUnknown(d.deltaZ, d.delta);
     ShowUnknowns({x, y, z});
 }
 
 void TForm1::ShowDelta(double delta) {
     Label6->SetVisible(true);
     Edit7->SetVisible(true);
-    Edit7->SetText(FloatToText(delta, rtl::DecimalSeparator()));
+    Edit7->SetText(core::FloatToText(delta, rtl::DecimalSeparator()));
 }
 
 // A singular system has no unknowns to show: none of an earlier solve's stay.
@@ -179,5 +179,5 @@ void TForm1::ShowUnknowns(std::initializer_list<double> values) {
     for (size_t i = 0; i < captions.size(); ++i) captions[i]->SetVisible(i < shown);
     for (size_t i = 0; i < fields.size(); ++i) fields[i]->SetVisible(i < shown);
     size_t i = 0;
-    for (double value : values) fields[i++]->SetText(FloatToText(value, rtl::DecimalSeparator()));
+    for (double value : values) fields[i++]->SetText(core::FloatToText(value, rtl::DecimalSeparator()));
 }

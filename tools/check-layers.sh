@@ -11,31 +11,31 @@ cd "${1:-$(dirname "$0")/..}"
 
 declare -A may_include=(
   [rtl]=""
-  [core]="rtl"
+  [mainwindow/core]="rtl"
   [platform]="rtl"
   [components]="rtl resources"
-  [frame]="components rtl"
-  [companion/linalg]="core rtl"
-  [mainwindow]="components core platform rtl"
-  [companion]="companion/linalg components frame platform rtl"
-  [app]="mainwindow frame components core platform rtl"
+  [app/frame]="components rtl"
+  [companion/linalg]="mainwindow/core rtl"
+  [mainwindow]="components mainwindow/core platform rtl"
+  [companion]="companion/linalg components app/frame platform rtl"
+  [app]="mainwindow app/frame components mainwindow/core platform rtl"
 )
 # Code that only uses the program: it may include any layer.
 on_top="tests bench fuzz tools"
 
-# Two folders hold two layers each. The window's number conversions and
-# Cramer's rule (mainwindow/) are pure code below everything with widgets,
-# shared with the companion's exact algebra; the application frame and error
-# box (app/) serve both programs, below both windows, while app/Kelvano.cpp
-# wires the main program on top.
+# A file's layer is the deepest of these folders that holds it: a folder's
+# subfolder that is a layer of its own lies below its parent.
 layer_of() {
-  case $1 in
-    companion/linalg/*) echo companion/linalg ;;
-    mainwindow/Cramer.* | mainwindow/DecimalScanner.* | mainwindow/FloatText.* | mainwindow/PowersOfTen.*) echo core ;;
-    app/Application.* | app/ErrorBox.*) echo frame ;;
-    */*) echo "${1%%/*}" ;;
-    *) echo . ;;
-  esac
+  local folder
+  folder=$(dirname "$1")
+  while [ "$folder" != . ]; do
+    if [ -n "${may_include[$folder]+set}" ] || [[ " $on_top resources " == *" $folder "* ]]; then
+      echo "$folder"
+      return
+    fi
+    folder=$(dirname "$folder")
+  done
+  echo .
 }
 
 failures=0

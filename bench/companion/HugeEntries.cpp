@@ -22,8 +22,8 @@
 #include <string>
 
 #include "companion/MatrixForm.h"
-#include "app/Application.h"
-#include "app/ErrorBox.h"
+#include "app/frame/Application.h"
+#include "app/frame/ErrorBox.h"
 
 namespace {
 
@@ -67,9 +67,9 @@ int main(int argc, char** argv) {
         for (const auto& [name, button] : Buttons()) std::cout << name << "\n";
         return 0;
     }
-    TApplication application(argc, argv);
+    frame::TApplication application(argc, argv);
     bool errorBoxShown = false;
-    app::SetErrorBoxPresenter([&](const std::string&, const std::string& text) {
+    frame::SetErrorBoxPresenter([&](const std::string&, const std::string& text) {
         errorBoxShown = true;
         std::cerr << "error box: " << text.substr(0, 120) << "\n";
     });

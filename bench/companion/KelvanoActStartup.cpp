@@ -3,10 +3,10 @@
 
 #include "bench/mainwindow/QuitOnFirstPaint.h"
 #include "companion/MatrixForm.h"
-#include "app/Application.h"
+#include "app/frame/Application.h"
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
+    frame::TApplication application(argc, argv);
     TMatrixForm* form = application.CreateForm<TMatrixForm>();
     new QuitOnFirstPaint(form->Window());
     return application.Run();

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Application.h"
+#include "app/frame/Application.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ProductFolder.h"
 
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     const size_t length = static_cast<size_t>(megabytes * (1 << 20));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    TApplication application(argc, argv);
+    frame::TApplication application(argc, argv);
     TForm1 form(ProductFolder());
     form.Window()->show();
     form.Window()->activateWindow();

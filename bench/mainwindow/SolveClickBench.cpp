@@ -7,7 +7,7 @@
 #include <QAbstractButton>
 #include <QtGlobal>
 
-#include "app/Application.h"
+#include "app/frame/Application.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ProductFolder.h"
 
@@ -19,9 +19,9 @@ void MakeApplicationOnce() {
     static int argc = 1;
     static char name[] = "solve_click_bench";
     static char* argv[] = {name, nullptr};
-    static const TApplication* application = [] {
+    static const frame::TApplication* application = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new TApplication(argc, argv);
+        return new frame::TApplication(argc, argv);
     }();
     benchmark::DoNotOptimize(application);
 }

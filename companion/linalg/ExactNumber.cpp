@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "mainwindow/DecimalScanner.h"
-#include "mainwindow/FloatText.h"
+#include "mainwindow/core/DecimalScanner.h"
+#include "mainwindow/core/FloatText.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Win1251.h"
 
@@ -37,7 +37,7 @@ std::string FaultMessage(EntryFault fault, std::string_view text) {
 
 // One decimal of an entry, or NotANumber for the whole entry.
 Rational ExactDecimalPart(std::string_view part, std::string_view entry, char decimalSeparator) {
-    const std::optional<DecimalParts> parts = ScanDecimal(part, decimalSeparator);
+    const std::optional<core::DecimalParts> parts = core::ScanDecimal(part, decimalSeparator);
     if (!parts) throw EntryError(EntryFault::NotANumber, entry);
 
     // Leading zeros of the integer part and trailing zeros of the fraction
@@ -52,7 +52,7 @@ Rational ExactDecimalPart(std::string_view part, std::string_view entry, char de
     const std::string canonical = std::string(parts->negative ? "-" : "") + std::string(integer) + decimalSeparator +
                                   std::string(fraction) + "E" + std::to_string(parts->exponent);
     try {
-        TextToFloat(canonical, decimalSeparator);
+        core::TextToFloat(canonical, decimalSeparator);
     } catch (const EConvertError&) {
         throw EntryError(EntryFault::NotANumber, entry);
     }

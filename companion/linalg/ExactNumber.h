@@ -33,7 +33,7 @@ private:
 std::string QuotedEntry(std::string_view text);
 
 // The exact value of a typed entry. Two forms:
-//   a decimal in the main window's grammar (core/DecimalScanner.h)
+//   a decimal in the main window's grammar (mainwindow/core/DecimalScanner.h)
 //     spaces* [+|-] digits* [separator digits*] [(E|e) [+|-] digits*] spaces*
 //   checked by TextToFloat once the zeros that do not change its value are
 //   out (so "1E5000", "1E4999" and "1,5" with '.' are rejected as there, and

@@ -6,7 +6,7 @@
 
 #include "MatrixEntry.h"
 #include "MatrixWindowFixture.h"
-#include "app/Application.h"
+#include "app/frame/Application.h"
 #include "rtl/Win1251.h"
 
 namespace {
@@ -79,8 +79,8 @@ TEST_F(MatrixWindowTest, ABadEntryShowsTheErrorBoxAndTheWindowCarriesOn) {
 
 // The error box is the companion's: it carries the window's own caption.
 TEST_F(MatrixWindowTest, ErrorBoxesCarryTheWindowsCaption) {
-    EXPECT_EQ(rtl::Utf8FromWin1251(Application->Title()), "Kelvano — дії з матрицею");
-    EXPECT_EQ(Application->Title(), form.Caption());
+    EXPECT_EQ(rtl::Utf8FromWin1251(frame::Application->Title()), "Kelvano — дії з матрицею");
+    EXPECT_EQ(frame::Application->Title(), form.Caption());
 }
 
 // Transpose and inverse need A alone: a right-hand side still empty is no error.

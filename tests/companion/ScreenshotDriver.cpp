@@ -17,7 +17,7 @@
 #include <map>
 
 #include "MatrixEntry.h"
-#include "app/Application.h"
+#include "app/frame/Application.h"
 #include "companion/MatrixForm.h"
 
 namespace {
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: " << argv[0] << " OUT.png [gauss|cramer-start|cramer-end]\n";
         return 2;
     }
-    TApplication application(argc, argv);
+    frame::TApplication application(argc, argv);
     TMatrixForm* form = application.CreateForm<TMatrixForm>();
     form->Show();
     if (!QTest::qWaitForWindowExposed(form->Window())) {

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <limits>
 
-#include "mainwindow/FloatText.h"
+#include "mainwindow/core/FloatText.h"
 #include "SeparatorSources.h"
 
 namespace {
@@ -71,7 +71,7 @@ TEST_P(FloatToTextRows, ShowsFifteenSignificantDigits) {
     for (const Shown& row : kShownValues) {
         const std::string expected = Localised(row.text);
         SCOPED_TRACE(expected);
-        EXPECT_EQ(FloatToText(row.value, Separator()), expected);
+        EXPECT_EQ(core::FloatToText(row.value, Separator()), expected);
     }
 }
 

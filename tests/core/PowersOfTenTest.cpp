@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/PowersOfTen.h"
+#include "mainwindow/core/PowersOfTen.h"
 #include "SameValue.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST(PowerOfTenFactor, EveryFactorIsTheNearestExtendedValue) {
     for (int k : FactorExponents()) {
         SCOPED_TRACE(k);
         const std::string power = "1e" + std::to_string(k);
-        EXPECT_TRUE(SameValue(PowerOfTenFactor(k), std::strtold(power.c_str(), nullptr)));
+        EXPECT_TRUE(SameValue(core::PowerOfTenFactor(k), std::strtold(power.c_str(), nullptr)));
     }
 }
 
@@ -51,7 +51,7 @@ const BitPattern kKnownPatterns[] = {
 TEST(PowerOfTenFactor, MatchesKnownBitPatterns) {
     for (const BitPattern& row : kKnownPatterns) {
         SCOPED_TRACE(row.k);
-        const long double factor = PowerOfTenFactor(row.k);
+        const long double factor = core::PowerOfTenFactor(row.k);
         uint64_t significand;
         uint16_t biasedExponent;
         std::memcpy(&significand, &factor, sizeof significand);
@@ -77,7 +77,7 @@ const Scaled kExactScalings[] = {
 TEST(ScaleByPowerOfTen, IsExactWhereEveryStepIs) {
     for (const Scaled& row : kExactScalings) {
         SCOPED_TRACE(testing::Message() << row.value << " scaled by 10^" << row.n);
-        EXPECT_TRUE(SameValue(ScaleByPowerOfTen(row.value, row.n), row.result));
+        EXPECT_TRUE(SameValue(core::ScaleByPowerOfTen(row.value, row.n), row.result));
     }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "mainwindow/FloatText.h"
-#include "mainwindow/PowersOfTen.h"
+#include "mainwindow/core/FloatText.h"
+#include "mainwindow/core/PowersOfTen.h"
 #include "rtl/Exceptions.h"
 #include "SameValue.h"
 #include "SeparatorSources.h"
@@ -86,7 +86,7 @@ TEST_P(TextToFloatRows, ReadsValidTexts) {
     for (const ValidText& row : kValidTexts) {
         const std::string text = Localised(row.text);
         SCOPED_TRACE(text);
-        EXPECT_TRUE(SameValue(TextToFloat(text, Separator()), row.value));
+        EXPECT_TRUE(SameValue(core::TextToFloat(text, Separator()), row.value));
     }
 }
 
@@ -95,7 +95,7 @@ TEST_P(TextToFloatRows, RejectsInvalidTextsQuotingThemAsGiven) {
         const std::string text = Localised(row);
         SCOPED_TRACE(text);
         try {
-            TextToFloat(text, Separator());
+            core::TextToFloat(text, Separator());
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& e) {
             EXPECT_EQ(e.Message(), NotAFloat(text));
@@ -123,9 +123,9 @@ TEST(TextToFloat, AccumulatesEveryDigitWithRoundedExtendedSteps) {
         }
         text += "E" + std::to_string(exponent);
         const int64_t n = exponent - fractionDigits;
-        const long double expected = n == 0 ? accumulated : ScaleByPowerOfTen(accumulated, n);
+        const long double expected = n == 0 ? accumulated : core::ScaleByPowerOfTen(accumulated, n);
         SCOPED_TRACE(text);
-        ASSERT_TRUE(SameValue(TextToFloat(text, '.'), expected));
+        ASSERT_TRUE(SameValue(core::TextToFloat(text, '.'), expected));
     }
 }
 
@@ -160,11 +160,11 @@ TEST(TextToFloat, ReadsLongTextsInOnePass) {
     for (const LongText& row : kLongTexts) {
         SCOPED_TRACE(row.what);
         if (row.valid) {
-            EXPECT_TRUE(SameValue(TextToFloat(row.text, '.'), row.value));
+            EXPECT_TRUE(SameValue(core::TextToFloat(row.text, '.'), row.value));
             continue;
         }
         try {
-            TextToFloat(row.text, '.');
+            core::TextToFloat(row.text, '.');
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& e) {
             // Compared as a flag: a failure must not print a megabyte.

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "mainwindow/FloatText.h"
+#include "mainwindow/core/FloatText.h"
 #include "rtl/Exceptions.h"
 #include "SameValue.h"
 
@@ -46,7 +46,7 @@ const Stored kStoredValues[] = {
 TEST(ToDouble, RoundsToNearestEvenDoubleOnTheSubnormalGridToo) {
     for (const Stored& row : kStoredValues) {
         SCOPED_TRACE(row.what);
-        EXPECT_TRUE(SameValue(ToDouble(row.value), row.stored));
+        EXPECT_TRUE(SameValue(core::ToDouble(row.value), row.stored));
     }
 }
 
@@ -58,7 +58,7 @@ TEST(ToDouble, RejectsFiniteValuesBeyondTheDoubleRange) {
     for (long double value : beyond) {
         SCOPED_TRACE(testing::Message() << value);
         try {
-            ToDouble(value);
+            core::ToDouble(value);
             ADD_FAILURE() << "stored";
         } catch (const EOverflow& e) {
             EXPECT_EQ(e.Message(), "Floating point overflow");
@@ -83,11 +83,11 @@ TEST(ToDouble, StoresReadTextsAfterTheirOwnRounding) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
-        EXPECT_TRUE(SameValue(ToDouble(TextToFloat(row.text, '.')), row.stored));
+        EXPECT_TRUE(SameValue(core::ToDouble(core::TextToFloat(row.text, '.')), row.stored));
     }
     EXPECT_EQ(std::strtod("9007199254740993.00001", nullptr), 9007199254740994.0);
-    EXPECT_THROW(ToDouble(TextToFloat("1E0500", '.')), EOverflow);
-    EXPECT_THROW(ToDouble(TextToFloat("1.8E308", '.')), EOverflow);
+    EXPECT_THROW(core::ToDouble(core::TextToFloat("1E0500", '.')), EOverflow);
+    EXPECT_THROW(core::ToDouble(core::TextToFloat("1.8E308", '.')), EOverflow);
 }
 
 }  // namespace

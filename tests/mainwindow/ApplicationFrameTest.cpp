@@ -14,8 +14,8 @@
 #include <QMessageBox>
 #include <QObject>
 
-#include "app/Application.h"
-#include "app/ErrorBox.h"
+#include "app/frame/Application.h"
+#include "app/frame/ErrorBox.h"
 #include "rtl/Exceptions.h"
 
 namespace {
@@ -30,7 +30,7 @@ void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.executablePath; 
 class ApplicationTitleTest : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(ApplicationTitleTest, IsTheFileNameUpToTheFirstDotCapitalisedOnlyAtTheStart) {
-    EXPECT_EQ(ApplicationTitle(GetParam().executablePath), GetParam().title);
+    EXPECT_EQ(frame::ApplicationTitle(GetParam().executablePath), GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, ApplicationTitleTest,
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Frame, ApplicationTitleTest,
                                            // "Кельвано"
                                            TitleCase{"/tmp/КЕЛЬВАНО.exe", "\xCA\xE5\xEB\xFC\xE2\xE0\xED\xEE"}));
 
-TEST(RunningApplicationTest, TitleFollowsItsOwnExecutable) { EXPECT_EQ(Application->Title(), "mainwindow_tests"); }
+TEST(RunningApplicationTest, TitleFollowsItsOwnExecutable) { EXPECT_EQ(frame::Application->Title(), "mainwindow_tests"); }
 
 struct BoxTextCase {
     std::string message;
@@ -52,7 +52,7 @@ void PrintTo(const BoxTextCase& c, std::ostream* out) { *out << '"' << c.message
 class ErrorBoxTextTest : public ::testing::TestWithParam<BoxTextCase> {};
 
 TEST_P(ErrorBoxTextTest, AddsAFullStopOnlyAfterACharacterAboveTheFullStop) {
-    EXPECT_EQ(app::ErrorBoxText(GetParam().message), GetParam().text);
+    EXPECT_EQ(frame::ErrorBoxText(GetParam().message), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, ErrorBoxTextTest,
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Frame, ErrorBoxTextTest,
 // A message box: under a window manager its title bar offers only the close
 // control; its one button says OK whatever language Qt's texts are in.
 TEST(ErrorBoxTest, HasOnlyTheCloseControlAndOneOkButton) {
-    const std::unique_ptr<QMessageBox> box = app::CreateErrorBox("Kelvano", "Floating point overflow.");
+    const std::unique_ptr<QMessageBox> box = frame::CreateErrorBox("Kelvano", "Floating point overflow.");
     const Qt::WindowFlags flags = box->windowFlags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -105,7 +105,7 @@ public:
 
 TEST(EventLoopGuardTest, ShowsAnExceptionLeavingAnEventHandlerInTheErrorBox) {
     std::vector<std::pair<std::string, std::string>> boxes;
-    app::SetErrorBoxPresenter([&](const std::string& caption, const std::string& text) {
+    frame::SetErrorBoxPresenter([&](const std::string& caption, const std::string& text) {
         boxes.emplace_back(caption, text);
     });
     ThrowingObject receiver;
@@ -113,9 +113,9 @@ TEST(EventLoopGuardTest, ShowsAnExceptionLeavingAnEventHandlerInTheErrorBox) {
 
     QCoreApplication::sendEvent(&receiver, &event);
 
-    app::SetErrorBoxPresenter(nullptr);
+    frame::SetErrorBoxPresenter(nullptr);
     EXPECT_EQ(boxes, (std::vector<std::pair<std::string, std::string>>{
-                         {Application->Title(), "Floating point overflow."}}));
+                         {frame::Application->Title(), "Floating point overflow."}}));
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <QWidget>
 #include <cstring>
 
-#include "app/Application.h"
+#include "app/frame/Application.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ProductFolder.h"
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
+    frame::TApplication application(argc, argv);
     Form1 = application.CreateForm<TForm1>(ProductFolder());
     const bool byExitButton = argc > 1 && std::strcmp(argv[1], "exit-button") == 0;
     QTimer::singleShot(0, Form1->Window(), [byExitButton] {

@@ -3,12 +3,12 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/Application.h"
+#include "app/frame/Application.h"
 
 namespace {
 
 // The reporter the application installs: the error box.
-void ShowInErrorBox(const std::exception& exception) { Application->ShowException(exception); }
+void ShowInErrorBox(const std::exception& exception) { frame::Application->ShowException(exception); }
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/ErrorBox.h"
+#include "app/frame/ErrorBox.h"
 #include "GuardedWindowTest.h"
 #include "tests/support/ErrorMessages.h"
 
@@ -85,7 +85,7 @@ TEST_P(LongInputTest, SolveReadsAMillionCharacterCellLikeAnyOther) {
     ASSERT_EQ(boxes_, 1u);
     const std::string message = NotAFloat(text);
     EXPECT_TRUE(lastGuardReport_ == message) << "the message does not quote the whole text";
-    EXPECT_EQ(lastBox_, app::ErrorBoxText(message));
+    EXPECT_EQ(lastBox_, frame::ErrorBoxText(message));
     EXPECT_FALSE(form_.Edit7->Visible()) << "a failed read showed a result";
 }
 

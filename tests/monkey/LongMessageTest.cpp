@@ -13,7 +13,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/ErrorBox.h"
+#include "app/frame/ErrorBox.h"
 #include "tests/support/ErrorMessages.h"
 #include "tests/support/HookGuards.h"
 
@@ -40,7 +40,7 @@ struct LongMessageCase {
 
 void PrintTo(const LongMessageCase& c, std::ostream* out) { *out << c.name; }
 
-constexpr size_t kLimit = app::kLongestWholeMessage;
+constexpr size_t kLimit = frame::kLongestWholeMessage;
 
 const LongMessageCase kCases[] = {
     {"short", 23, 'w', false, true},
@@ -59,7 +59,7 @@ class LongMessageTest : public ::testing::TestWithParam<LongMessageCase> {};
 TEST_P(LongMessageTest, ShowsLongMessagesShortenedInTheMiddle) {
     const LongMessageCase& c = GetParam();
     const std::string message = Message(c.length, c.last);
-    const std::string shown = app::ErrorBoxText(message);
+    const std::string shown = frame::ErrorBoxText(message);
     const std::string stop = c.fullStopAdded ? "." : "";
 
     if (!c.shortened) {
@@ -87,9 +87,9 @@ TEST(ErrorBoxPresenter, ReceivesTheShortenedText) {
     const std::string message = NotAFloat(std::string(1 << 20, '7'));
     {
         ErrorBoxPresenterGuard presenter([&](const std::string&, const std::string& text) { presented = text; });
-        app::ShowErrorBox("Kelvano", message);
+        frame::ShowErrorBox("Kelvano", message);
     }
-    EXPECT_EQ(presented, app::ErrorBoxText(message));
+    EXPECT_EQ(presented, frame::ErrorBoxText(message));
     EXPECT_EQ(presented.size(), kLimit + 1);
 }
 
@@ -98,7 +98,7 @@ TEST(ErrorBoxPresenter, ReceivesTheShortenedText) {
 // on the screen (where the desktop puts it and its frame is the desktop's).
 TEST(ErrorBox, LongestShownTextFitsWholeOnTheScreen) {
     const std::string message = NotAFloat(std::string(1 << 20, '7'));
-    const auto box = app::CreateErrorBox("Kelvano", app::ErrorBoxText(message));
+    const auto box = frame::CreateErrorBox("Kelvano", frame::ErrorBoxText(message));
     box->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
     const QSize screen = box->screen()->availableGeometry().size();
@@ -115,7 +115,7 @@ TEST(ErrorBox, LongestShownTextFitsWholeOnTheScreen) {
 TEST(ErrorBox, ShowsMarkupAsTyped) {
     const std::string message = NotAFloat("<b>1</b>");
     ASSERT_TRUE(Qt::mightBeRichText(QString::fromLatin1(message.c_str())));
-    EXPECT_EQ(app::CreateErrorBox("Kelvano", app::ErrorBoxText(message))->textFormat(), Qt::PlainText);
+    EXPECT_EQ(frame::CreateErrorBox("Kelvano", frame::ErrorBoxText(message))->textFormat(), Qt::PlainText);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/FloatText.h"
+#include "mainwindow/core/FloatText.h"
 #include "GuardedWindowTest.h"
 #include "ProcessMemory.h"
 #include "QtMessageTally.h"
@@ -95,7 +95,7 @@ protected:
             ++solved_;
             ASSERT_TRUE(form_.Edit7->Visible()) << "Solve ended with neither a message nor Delta";
             const std::string delta = form_.Edit7->Text();
-            EXPECT_NO_THROW(TextToFloat(delta, rtl::DecimalSeparator())) << "Delta shows \"" << delta << '"';
+            EXPECT_NO_THROW(core::TextToFloat(delta, rtl::DecimalSeparator())) << "Delta shows \"" << delta << '"';
             return;
         }
         ASSERT_EQ(boxes_, boxesBefore + 1) << "one Solve showed several error boxes";

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "mainwindow/FloatText.h"
+#include "mainwindow/core/FloatText.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ std::string RandomText::Number(char separator) {
             double value;
             uint64_t bits = (static_cast<uint64_t>(random_()) << 32) | random_();
             std::memcpy(&value, &bits, sizeof value);
-            number = FloatToText(value, separator);  // "INF" and "NAN" included
+            number = core::FloatToText(value, separator);  // "INF" and "NAN" included
             break;
         }
         default:

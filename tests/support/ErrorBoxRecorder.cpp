@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
+#include "app/frame/Application.h"
 
 ErrorBoxRecorder::ErrorBoxRecorder()
     : presenter_([this](const std::string& caption, const std::string& text) { shown_.push_back({caption, text}); }) {
@@ -14,7 +14,7 @@ ErrorBoxRecorder::~ErrorBoxRecorder() {
 
 void ErrorBoxRecorder::Expect(const std::string& text) {
     ASSERT_EQ(shown_.size(), 1u) << "error boxes shown by the last command";
-    EXPECT_EQ(shown_.front().caption, Application->Title());
+    EXPECT_EQ(shown_.front().caption, frame::Application->Title());
     EXPECT_EQ(shown_.front().text, text);
     shown_.clear();
 }

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "components/Dispatch.h"
-#include "app/Application.h"
-#include "app/ErrorBox.h"
+#include "app/frame/Application.h"
+#include "app/frame/ErrorBox.h"
 #include "platform/Shell.h"
 #include "rtl/DecimalSeparator.h"
 
@@ -40,9 +40,9 @@ struct DecimalSeparatorGuard : HookGuard<char> {
 };
 
 // Where error boxes go; the real box afterwards.
-struct ErrorBoxPresenterGuard : HookGuard<app::ErrorBoxPresenter> {
-    explicit ErrorBoxPresenterGuard(app::ErrorBoxPresenter presenter)
-        : HookGuard(app::SetErrorBoxPresenter, std::move(presenter), nullptr) {}
+struct ErrorBoxPresenterGuard : HookGuard<frame::ErrorBoxPresenter> {
+    explicit ErrorBoxPresenterGuard(frame::ErrorBoxPresenter presenter)
+        : HookGuard(frame::SetErrorBoxPresenter, std::move(presenter), nullptr) {}
 };
 
 // Where the handler guard reports an exception; the application's error box
@@ -50,5 +50,5 @@ struct ErrorBoxPresenterGuard : HookGuard<app::ErrorBoxPresenter> {
 struct ExceptionReporterGuard : HookGuard<ui::ExceptionReporter> {
     explicit ExceptionReporterGuard(ui::ExceptionReporter reporter)
         : HookGuard(ui::SetExceptionReporter, std::move(reporter),
-                    [](const std::exception& exception) { Application->ShowException(exception); }) {}
+                    [](const std::exception& exception) { frame::Application->ShowException(exception); }) {}
 };

@@ -6,11 +6,11 @@
 
 #include <QtGlobal>
 
-#include "app/Application.h"
+#include "app/frame/Application.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
+    frame::TApplication application(argc, argv);
     // Exit closes the window; with no event loop running that must not end
     // the test process.
     QApplication::setQuitOnLastWindowClosed(false);

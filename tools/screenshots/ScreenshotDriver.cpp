@@ -15,8 +15,8 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "app/Application.h"
-#include "app/ErrorBox.h"
+#include "app/frame/Application.h"
+#include "app/frame/ErrorBox.h"
 #include "components/LineEditor.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ProductFolder.h"
@@ -59,7 +59,7 @@ void ShowControl(const ui::TControl* control) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
+    frame::TApplication application(argc, argv);
     const Shots shots{argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."),
                       argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString()};
     QDir().mkpath(shots.folder);
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     if (editor) QTest::keyClicks(editor, QStringLiteral("678901234567890"));
     shots.Save(window, "long-cell-editing.png");
 
-    const std::unique_ptr<QMessageBox> box = app::CreateErrorBox("Kelvano", "'1,5' is not a valid floating point value.");
+    const std::unique_ptr<QMessageBox> box = frame::CreateErrorBox("Kelvano", "'1,5' is not a valid floating point value.");
     box->show();
     QTest::qWaitForWindowExposed(box.get());
     shots.Save(box.get(), "error-box.png");

@@ -11,6 +11,8 @@
 #include "components/DisplayScale.h"
 #include "components/TForm.h"
 
+namespace frame {
+
 // The title from the executable's path: its file name, cut at the first ".",
 // every character after the first in lower case, as Windows-1251 text.
 //   "/opt/kelvano/KELVANO.EXE" -> "Kelvano"
@@ -57,3 +59,5 @@ private:
 };
 
 extern TApplication* Application;
+
+}  // namespace frame

@@ -10,6 +10,8 @@
 //   {a11 = 2, a12 = 1, a21 = 1, a22 = 3, b1 = 5, b2 = 10}
 //     -> Delta = 5, DeltaX = 5, DeltaY = 15
 
+namespace core {
+
 struct SystemOfOrder2 {
     double a11, a12, a21, a22;
     double b1, b2;
@@ -42,3 +44,5 @@ bool HasSolutionsWhenDeterminantsVanish(const SystemOfOrder3& s);
 // extended format, stored through ToDouble (EOverflow when beyond the double
 // range). `delta` must not be zero.
 double CramerUnknown(double auxiliaryDeterminant, double delta);
+
+}  // namespace core

@@ -8,7 +8,7 @@
 // IEEE doubles.
 //
 // TextToFloat(text, separator) reads an 8-bit Windows-1251 text in the grammar
-// of core/DecimalScanner.h:
+// of mainwindow/core/DecimalScanner.h:
 //   spaces* [+|-] digits* [separator digits*] [(E|e) [+|-] digits*] spaces*
 // At least one digit or the separator must stand before the exponent. Only
 // the space (code 32) is a blank. Exponent digits are read while the exponent
@@ -54,7 +54,11 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 long double TextToFloat(std::string_view text, char decimalSeparator);
 std::string NotAFloatMessage(std::string_view text);
 double ToDouble(long double value);
 std::string FloatToText(long double value, char decimalSeparator);
+
+}  // namespace core

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+namespace core {
+
 struct DecimalParts {
     bool negative = false;
     std::string_view integerDigits;   // before the separator
@@ -19,3 +21,5 @@ struct DecimalParts {
 
 // The parts of a matching text (views into it), or nothing.
 std::optional<DecimalParts> ScanDecimal(std::string_view text, char decimalSeparator);
+
+}  // namespace core

@@ -1,6 +1,8 @@
-#include "mainwindow/Cramer.h"
+#include "mainwindow/core/Cramer.h"
 
-#include "mainwindow/FloatText.h"
+#include "mainwindow/core/FloatText.h"
+
+namespace core {
 
 namespace {
 
@@ -77,3 +79,5 @@ bool HasSolutionsWhenDeterminantsVanish(const SystemOfOrder3& s) {
 double CramerUnknown(double auxiliaryDeterminant, double delta) {
     return ToDouble(Extended(auxiliaryDeterminant) / delta);
 }
+
+}  // namespace core

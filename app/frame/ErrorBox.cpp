@@ -1,4 +1,4 @@
-#include "app/ErrorBox.h"
+#include "app/frame/ErrorBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -6,7 +6,7 @@
 
 #include "components/QtText.h"
 
-namespace app {
+namespace frame {
 namespace {
 
 static_assert(kShortenedHead + 1 + kShortenedTail == kLongestWholeMessage);
@@ -88,4 +88,4 @@ std::unique_ptr<QMessageBox> CreateErrorBox(const std::string& caption, const st
     return box;
 }
 
-}  // namespace app
+}  // namespace frame

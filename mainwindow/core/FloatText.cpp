@@ -1,12 +1,14 @@
-#include "mainwindow/FloatText.h"
+#include "mainwindow/core/FloatText.h"
 
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
-#include "mainwindow/DecimalScanner.h"
-#include "mainwindow/PowersOfTen.h"
+#include "mainwindow/core/DecimalScanner.h"
+#include "mainwindow/core/PowersOfTen.h"
 #include "rtl/Exceptions.h"
+
+namespace core {
 
 // Both conversions run with every floating-point fault masked, as the whole
 // program does: an overflow shows up as an infinity and is reported here, an
@@ -209,3 +211,5 @@ std::string FloatToText(long double value, char decimalSeparator) {
     text.PutNumber(shown < 0 ? -shown : shown);
     return text.Text();
 }
+
+}  // namespace core

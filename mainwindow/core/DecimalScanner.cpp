@@ -1,4 +1,6 @@
-#include "mainwindow/DecimalScanner.h"
+#include "mainwindow/core/DecimalScanner.h"
+
+namespace core {
 
 namespace {
 
@@ -40,3 +42,5 @@ std::optional<DecimalParts> ScanDecimal(std::string_view text, char decimalSepar
     if (i != end) return std::nullopt;
     return parts;
 }
+
+}  // namespace core

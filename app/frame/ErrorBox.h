@@ -9,7 +9,7 @@
 
 class QMessageBox;
 
-namespace app {
+namespace frame {
 
 // A message longer than this is shown shortened in the middle: a text of a
 // million characters quoted in a message would otherwise make a box many
@@ -42,4 +42,4 @@ void SetErrorBoxPresenter(ErrorBoxPresenter presenter);
 // invisible places to break, so that the whole text wraps inside the box.
 std::unique_ptr<QMessageBox> CreateErrorBox(const std::string& caption, const std::string& text);
 
-}  // namespace app
+}  // namespace frame

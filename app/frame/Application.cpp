@@ -1,4 +1,4 @@
-#include "app/Application.h"
+#include "app/frame/Application.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -11,9 +11,11 @@
 #include "components/ClassicLook.h"
 #include "components/Dispatch.h"
 #include "components/QtText.h"
-#include "app/ErrorBox.h"
+#include "app/frame/ErrorBox.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Exceptions.h"
+
+namespace frame {
 
 TApplication* Application = nullptr;
 
@@ -72,7 +74,7 @@ int TApplication::Run() {
 }
 
 void TApplication::ShowException(const std::exception& exception) const {
-    app::ShowErrorBox(title_, exception.what());
+    ShowErrorBox(title_, exception.what());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -88,3 +90,5 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     }
     return false;
 }
+
+}  // namespace frame

@@ -1,7 +1,9 @@
-#include "mainwindow/PowersOfTen.h"
+#include "mainwindow/core/PowersOfTen.h"
 
 #include <cassert>
 #include <cstdlib>
+
+namespace core {
 
 namespace {
 
@@ -47,3 +49,5 @@ long double ScaleByPowerOfTen(long double value, int64_t n) {
     }
     return value;
 }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace core {
+
 // value × 10^n for n > 0, value / 10^(−n) for n < 0, through the factors
 // 10^(|n| mod 32), 10^(32 × ((|n| div 32) mod 16)) and 10^(512 × (|n| div 512)),
 // each the extended value nearest the power, each step rounded; a factor of 1
@@ -13,3 +15,5 @@ long double ScaleByPowerOfTen(long double value, int64_t n);
 // The extended value nearest 10^k for the exponents the steps use (k < 5120
 // and a multiple of 1, 32 or 512 as above); exposed for tests.
 long double PowerOfTenFactor(int k);
+
+}  // namespace core
