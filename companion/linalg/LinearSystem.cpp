@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "companion/linalg/ExactNumber.h"
+#include "companion/linalg/Work.h"
 #include "rtl/Win1251.h"
 
 namespace linalg {
@@ -11,25 +12,25 @@ namespace {
 
 constexpr const char* kNotSquareOfOrder2Or3 = "LinearSystem: A must be square of order 2 or 3";
 
+std::string PlaceName(const EntryPlace& place) {
+    if (place.rightHandSide) return "Поле b" + std::to_string(place.row + 1);
+    return "Клітинка a" + std::to_string(place.row + 1) + std::to_string(place.column + 1) + " матриці A";
+}
+
 // One entry read as ExactFromText reads it; a bad one fails with a message
 // that names its place and says how numbers are written.
-Rational ReadEntry(const std::string& text, const std::string& placeUtf8, char decimalSeparator) {
+Rational ReadEntry(const std::string& text, const EntryPlace& place, char decimalSeparator) {
     try {
         return ExactFromText(text, decimalSeparator);
     } catch (const EntryError& error) {
         const std::string half = std::string("-0") + decimalSeparator + "5";
         const std::string small = std::string("1") + decimalSeparator + "5E-3";
-        throw EConvertError(rtl::Win1251FromUtf8(placeUtf8 + ": ") + error.Message() +
-                            rtl::Win1251FromUtf8(" Число записують цілим (12), десятковим дробом (" + half + ", " +
-                                                 small + ") або звичайним дробом (1/3)."));
+        throw PlacedEntryError(rtl::Win1251FromUtf8(PlaceName(place) + ": ") + error.Message() +
+                               rtl::Win1251FromUtf8(" Число записують цілим (12), десятковим дробом (" + half + ", " +
+                                                    small + ") або звичайним дробом (1/3)."),
+                               place);
     }
 }
-
-std::string CellName(int row, int column) {
-    return "Клітинка a" + std::to_string(row + 1) + std::to_string(column + 1) + " матриці A";
-}
-
-std::string FieldName(int row) { return "Поле b" + std::to_string(row + 1); }
 
 }  // namespace
 
@@ -48,7 +49,7 @@ Matrix CoefficientMatrixFromTexts(const std::vector<std::vector<std::string>>& c
     for (int row = 0; row < order; ++row) {
         if (static_cast<int>(coefficients[row].size()) != order) throw std::invalid_argument(kNotSquareOfOrder2Or3);
         for (int column = 0; column < order; ++column)
-            a(row, column) = ReadEntry(coefficients[row][column], CellName(row, column), decimalSeparator);
+            a(row, column) = ReadEntry(coefficients[row][column], EntryPlace{false, row, column}, decimalSeparator);
     }
     return a;
 }
@@ -59,7 +60,7 @@ LinearSystem LinearSystem::FromTexts(const std::vector<std::vector<std::string>>
     std::vector<Rational> b;
     b.reserve(rightHandSides.size());
     for (size_t row = 0; row < rightHandSides.size(); ++row)
-        b.push_back(ReadEntry(rightHandSides[row], FieldName(static_cast<int>(row)), decimalSeparator));
+        b.push_back(ReadEntry(rightHandSides[row], EntryPlace{true, static_cast<int>(row), 0}, decimalSeparator));
     return LinearSystem(std::move(a), std::move(b));
 }
 
