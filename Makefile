@@ -1,7 +1,8 @@
 # make run        install what is missing, build the program, start Kelvano
 # make test       install what is missing, build, run every test through ctest
 # make bench      install what is missing, build, run the benchmarks
-# make install    build the program alone and install it into PREFIX (DESTDIR for a staging folder)
+# make install    install what the program needs to run, build it alone and install it into PREFIX
+#                 (DESTDIR for a staging folder)
 # make uninstall  remove what make install put in place
 # make deb        build the Debian package kelvano_<version>_<arch>.deb here, and check it with lintian
 # make screenshots  pictures of the main window under Xvfb, in screenshots/out/ (the solved one also in docs/)
@@ -94,7 +95,7 @@ bench: build
 # make install [DESTDIR=/staging] [PREFIX=/usr/local]: the program, its
 # companion and resources alone, no tests.
 install:
-	$(call install-missing,$(BUILD_PACKAGES))
+	$(call install-missing,$(RUN_PACKAGES))
 	$(call configure,OFF)
 	cmake --build $(BUILD) -j $(JOBS)
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD)
@@ -124,4 +125,4 @@ screenshots:
 	cp screenshots/out/solved.png docs/kelvano-solved.png
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

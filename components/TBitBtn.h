@@ -23,7 +23,6 @@ public:
     bool Enabled() const;
     void SetEnabled(bool enabled);
     std::string Caption() const;
-    ButtonKind Kind() const { return kind_; }
 
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 

@@ -27,6 +27,7 @@
 #include "FuzzInput.h"
 #include "OffscreenApplication.h"
 #include "mainwindow/Unit1.h"
+#include "tests/support/ErrorMessages.h"
 #include "platform/ProductFolder.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Exceptions.h"
@@ -239,7 +240,7 @@ void CheckTextSolve(TForm1& form, const std::vector<std::string>& texts, char se
         const Reading reading = Read(text, separator);
         if (reading.kind == Reading::Unsure) return;
         if (reading.kind == Reading::Invalid) {
-            expectedConvertError = "'" + text + "' is not a valid floating point value";
+            expectedConvertError = NotAFloat(text);
             break;
         }
         if (reading.kind == Reading::BeyondDoubles) {

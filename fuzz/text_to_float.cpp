@@ -14,6 +14,7 @@
 #include "mainwindow/core/FloatText.h"
 #include "FuzzCheck.h"
 #include "rtl/Exceptions.h"
+#include "tests/support/ErrorMessages.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         value = core::TextToFloat(text, separator);
     } catch (const EConvertError& error) {
-        const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
-        FUZZ_CHECK(error.Message() == expected, error.Message());
+        FUZZ_CHECK(error.Message() == NotAFloat(text), error.Message());
         return 0;
     }
     FUZZ_CHECK(std::isfinite(value), text);

@@ -15,7 +15,7 @@ void OpenDocument(const std::string& path);
 void OpenDocumentSection(const std::string& path, const std::string& section);
 void StartProgram(const std::string& path);
 
-// The two operations as the desktop performs them; tests put their own in
+// The three operations as the desktop performs them; tests put their own in
 // place and restore the desktop's with SetLauncher(DesktopLauncher()). Each
 // says whether the desktop took the file, which the program never asks.
 struct Launcher {

@@ -7,7 +7,8 @@
 #include <QTableView>
 
 #include "components/LineEditor.h"
-#include "ShownWindow.h"
+#include "tests/appearance/QtPrinting.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ QString AccessibleName(QWidget* widget) {
     return face ? face->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
-class AccessibilityTest : public ShownWindowTest {};
+class AccessibilityTest : public MainWindowTest {};
 
 TEST_F(AccessibilityTest, ControlsAreNamedByCaptionOrRole) {
     const struct {
@@ -54,7 +55,7 @@ TEST_F(AccessibilityTest, FieldNamesAreNotDrawn) {
 
 // A cell is named "a" + row + column, then its text: "a12 = 5".
 TEST_F(AccessibilityTest, CellsAreNamedByPlaceAndText) {
-    AcceptOrder(3);
+    AcceptOrder(form, 3);
     form.StringGrid1->SetCells(1, 0, "5");
     form.StringGrid1->SetCells(0, 2, "-1,5");
     auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
@@ -82,7 +83,7 @@ TEST_F(AccessibilityTest, CellsAreNamedByPlaceAndText) {
 // A screen reader gets the start of a long text and its length, never the
 // whole megabytes; a short text whole.
 TEST_F(AccessibilityTest, LongTextsAreReadAsTheirStartAndLength) {
-    AcceptOrder(2);
+    AcceptOrder(form, 2);
     auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
     ASSERT_NE(table, nullptr);

@@ -9,7 +9,8 @@
 #include <QTest>
 #include <functional>
 
-#include "ShownWindow.h"
+#include "tests/appearance/QtPrinting.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 #include "components/LineEditor.h"
 
 namespace {
@@ -33,7 +34,7 @@ void SolveLongUnknowns(TForm1& form) {
     QTest::mouseClick(form.BitBtn2->Widget(), Qt::LeftButton);
 }
 
-class ClassicDrawingTest : public ShownWindowTest {
+class ClassicDrawingTest : public MainWindowTest {
 protected:
     // A control's rectangle within a grab of the window.
     QRect InWindow(const QWidget* control) const {
@@ -76,7 +77,7 @@ TEST_F(ClassicDrawingTest, ResultFieldsShowTheirTextsFromTheFirstCharacter) {
 // A cell draws its text from 2 pixels inside its left and top edges and cuts
 // it at the cell's edge: a long text reaches the edge, with no ellipsis.
 TEST_F(ClassicDrawingTest, CellTextIsCutAtTheCellsEdgeWithoutEllipsis) {
-    AcceptOrder(2);
+    AcceptOrder(form, 2);
     const QString kTexts[] = {"1.23456789012345", "-0.000000000000001", "7"};
     auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
     for (const QString& text : kTexts) {
@@ -188,38 +189,33 @@ QPoint CellTopLeft(TForm1& form, int col, int row) {
     return grid->viewport()->mapTo(form.Window(), grid->visualRect(grid->model()->index(row, col)).topLeft());
 }
 
-void AcceptTwo(TForm1& form) {
-    QTest::mouseClick(form.BitBtn1->Widget(), Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
-
 const HighlightCase kHighlightCases[] = {
     {"unfocused grid: current cell navy",
-     [](ClassicDrawingTest&, TForm1& form) { AcceptTwo(form); return CellCentre(form, 0, 0); }, kNavy},
+     [](ClassicDrawingTest&, TForm1& form) { AcceptOrder(form, 2); return CellCentre(form, 0, 0); }, kNavy},
     {"focused grid: current cell in the cell colour",
      [](ClassicDrawingTest&, TForm1& form) {
-         AcceptTwo(form);
+         AcceptOrder(form, 2);
          form.StringGrid1->Widget()->setFocus(Qt::TabFocusReason);
          return CellCentre(form, 0, 0);
      },
      kWhite},
     {"focused grid: dotted focus rectangle on the current cell's edge",
      [](ClassicDrawingTest&, TForm1& form) {
-         AcceptTwo(form);
+         AcceptOrder(form, 2);
          form.StringGrid1->Widget()->setFocus(Qt::TabFocusReason);
          return CellTopLeft(form, 0, 0) + QPoint(1, 0);  // dotted: every other pixel of the edge
      },
      kBlack},
     {"focused grid: another cell stays white",
      [](ClassicDrawingTest&, TForm1& form) {
-         AcceptTwo(form);
+         AcceptOrder(form, 2);
          form.StringGrid1->Widget()->setFocus(Qt::TabFocusReason);
          return CellCentre(form, 1, 1);
      },
      kWhite},
     {"selected text in a field: navy behind the letters",
      [](ClassicDrawingTest&, TForm1& form) {
-         AcceptTwo(form);
+         AcceptOrder(form, 2);
          form.Edit1->SetText("8888");
          form.Edit1->Widget()->setFocus(Qt::TabFocusReason);  // entered by keyboard: all selected
          const QWidget* field = form.Edit1->Widget();
@@ -228,14 +224,14 @@ const HighlightCase kHighlightCases[] = {
      kNavy},
     {"field border: inner light line in the button face",
      [](ClassicDrawingTest&, TForm1& form) {
-         AcceptTwo(form);
+         AcceptOrder(form, 2);
          const QWidget* field = form.Edit1->Widget();
          return field->mapTo(form.Window(), QPoint(field->width() / 2, field->height() - 2));
      },
      0xD4D0C8},
     {"grid border: inner light line in the button face",
      [](ClassicDrawingTest&, TForm1& form) {
-         AcceptTwo(form);
+         AcceptOrder(form, 2);
          const QWidget* grid = form.StringGrid1->Widget();
          return grid->mapTo(form.Window(), QPoint(grid->width() / 2, grid->height() - 2));
      },

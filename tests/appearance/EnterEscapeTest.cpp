@@ -7,7 +7,8 @@
 #include <QTest>
 #include <cctype>
 
-#include "ShownWindow.h"
+#include "tests/appearance/QtPrinting.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ const KeyCase kKeyCases[] = {
 
 void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.what; }
 
-class KeyDispatchTest : public ShownWindowTest, public ::testing::WithParamInterface<KeyCase> {};
+class KeyDispatchTest : public MainWindowTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyDispatchTest, ClicksTheRightButton) {
     const KeyCase& c = GetParam();
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyDispatchTest, ::testing::ValuesIn(kKeyCases), 
     return name;
 });
 
-class DefaultButtonChoiceTest : public ShownWindowTest {};
+class DefaultButtonChoiceTest : public MainWindowTest {};
 
 // Enter goes to the first default button that can be clicked, in creation
 // order: Solve only while Accept is hidden or disabled.
@@ -103,10 +104,10 @@ TEST_F(DefaultButtonChoiceTest, SpaceChecksTheFocusedRadioButton) {
     EXPECT_EQ(TakeClicks(), Clicks{});
 }
 
-class GridKeysTest : public ShownWindowTest {
+class GridKeysTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        ShownWindowTest::SetUp();
+        MainWindowTest::SetUp();
         Reach(Stage::Order2Accepted);
         Control("StringGrid1")->setFocus(Qt::TabFocusReason);
         // The grid may open its first cell's editor as it takes the focus.

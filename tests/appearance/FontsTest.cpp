@@ -10,7 +10,8 @@
 #include <QStyle>
 #include <QWidget>
 
-#include "ShownWindow.h"
+#include "tests/appearance/QtPrinting.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ QString TitleFamily() {
                : QStringLiteral("DejaVu Sans");
 }
 
-class FontsTest : public ShownWindowTest {};
+class FontsTest : public MainWindowTest {};
 
 TEST_F(FontsTest, ApplicationUsesTheClassicWindowsStyleAndFont) {
     const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "components/Glyphs.h"
-#include "ShownWindow.h"
+#include "tests/appearance/QtPrinting.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST(GlyphIconTest, UnknownOwnPictureGivesNoIcon) {
     EXPECT_TRUE(ui::GlyphIcon(ButtonKind::Custom, "").isNull());
 }
 
-class ButtonGlyphTest : public ShownWindowTest {};
+class ButtonGlyphTest : public MainWindowTest {};
 
 TEST_F(ButtonGlyphTest, EachButtonCarriesItsKindsPicture) {
     for (const ButtonGlyph& glyph : kButtonGlyphs) {

@@ -10,7 +10,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "ShownWindow.h"
+#include "tests/appearance/QtPrinting.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/support/TestProductFolder.h"
 
 namespace {
@@ -51,7 +52,7 @@ QSize CaptionExtent(const QLabel* label) {
     return {metrics.horizontalAdvance(label->text()), metrics.height()};
 }
 
-class LayoutTest : public ShownWindowTest {};
+class LayoutTest : public MainWindowTest {};
 
 TEST_F(LayoutTest, WindowHasItsCaptionAndOuterPlace) {
     const QWidget* window = form.Window();
@@ -95,7 +96,7 @@ TEST_F(LayoutTest, VerdictLabelGrowsFromItsLeftEdge) {
     const auto* verdict = qobject_cast<QLabel*>(Control("Label2"));
     // Empty, it measures as one space of the window font.
     EXPECT_EQ(verdict->geometry(), QRect(24, 256, 3, 13));
-    SolveOrder2();
+    Reach(Stage::Order2Solved);
     ASSERT_FALSE(verdict->text().isEmpty());
     EXPECT_EQ(verdict->geometry(), QRect(QPoint(24, 256), CaptionExtent(verdict)));
     EXPECT_GT(verdict->width(), 3);
@@ -138,10 +139,10 @@ void PrintTo(const GridBox& grid, std::ostream* out) {
     for (int order : grid.accepted) *out << order << ' ';
 }
 
-class GridBoxTest : public ShownWindowTest, public ::testing::WithParamInterface<GridBox> {};
+class GridBoxTest : public MainWindowTest, public ::testing::WithParamInterface<GridBox> {};
 
 TEST_P(GridBoxTest, HoldsEveryCellWithoutScrollBars) {
-    for (int order : GetParam().accepted) AcceptOrder(order);
+    for (int order : GetParam().accepted) AcceptOrder(form, order);
     const int order = GetParam().accepted.back();
     auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
     ASSERT_TRUE(grid->isVisible());

@@ -5,7 +5,8 @@
 #include <QTableView>
 #include <QWidget>
 
-#include "ShownWindow.h"
+#include "tests/appearance/QtPrinting.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ int CountOf(const QImage& image, const QRect& area, QRgb colour) {
     return count;
 }
 
-class PaintTest : public ShownWindowTest {};
+class PaintTest : public MainWindowTest {};
 
 TEST_F(PaintTest, ClientAreaIsMoneyGreen) {
     const QImage shot = Grab();
@@ -50,7 +51,7 @@ TEST_F(PaintTest, TitleIsWhiteOnMoneyGreen) {
             ASSERT_GE(qGray(shot.pixel(x, y)), qGray(qRgb(192, 220, 192)) - 1) << x << "," << y;
 }
 
-class GridPaintTest : public ShownWindowTest, public ::testing::WithParamInterface<int> {};
+class GridPaintTest : public MainWindowTest, public ::testing::WithParamInterface<int> {};
 
 // Silver lines right of and below each 64 x 25 cell; whatever the cells leave
 // of the box inside its border is white like the cells. (The cells probed lie
@@ -58,7 +59,7 @@ class GridPaintTest : public ShownWindowTest, public ::testing::WithParamInterfa
 // has no focus.)
 TEST_P(GridPaintTest, SilverLinesAndWhiteSpareStrip) {
     const int order = GetParam();
-    AcceptOrder(order);
+    AcceptOrder(form, order);
     const auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
     const QImage shot = Grab();
     const QPoint inner = grid->geometry().topLeft() + QPoint(2, 2);  // inside the sunken border

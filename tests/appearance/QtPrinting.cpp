@@ -18,3 +18,9 @@ void PrintTo(const QPoint& point, std::ostream* out) { *out << '(' << point.x() 
 void PrintTo(const QRect& rect, std::ostream* out) {
     *out << '(' << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height() << ')';
 }
+
+std::string RgbAt(const QImage& image, int x, int y) {
+    const QRgb pixel = image.pixel(x, y);
+    return "rgb(" + std::to_string(qRed(pixel)) + "," + std::to_string(qGreen(pixel)) + "," +
+           std::to_string(qBlue(pixel)) + ")";
+}

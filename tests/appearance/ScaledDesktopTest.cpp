@@ -17,7 +17,8 @@
 #include <cmath>
 
 #include "components/DisplayScale.h"
-#include "ShownWindow.h"
+#include "tests/appearance/QtPrinting.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ double DesktopScale() {
     return ok && factor > 0 ? factor : 1.0;
 }
 
-class ScaledDesktopTest : public ShownWindowTest {
+class ScaledDesktopTest : public MainWindowTest {
 protected:
     int Measured() const { return QFontMetrics(form.Client()->font()).height(); }
     int Scaled(int length) const { return (length * Measured() + 13 / 2) / 13; }
@@ -68,7 +69,7 @@ TEST_F(ScaledDesktopTest, ControlsGrowByTheTextHeight) {
     // A field's height is its font's text height and its border.
     EXPECT_EQ(Control("Edit1")->geometry(), QRect(Scaled(248), Scaled(120), Scaled(41), Measured() + 8));
     // Accept sizes the grid's box and its cells on the same scale.
-    AcceptOrder(3);
+    AcceptOrder(form, 3);
     auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
     EXPECT_EQ(grid->size(), QSize(Scaled(200), Scaled(90)));
     EXPECT_EQ(grid->visualRect(grid->model()->index(0, 0)).size(), QSize(Scaled(64), Scaled(25)));
@@ -76,7 +77,7 @@ TEST_F(ScaledDesktopTest, ControlsGrowByTheTextHeight) {
 
 // Each caption's text fits inside what its control leaves for it.
 TEST_F(ScaledDesktopTest, NoCaptionIsCut) {
-    AcceptOrder(2);
+    AcceptOrder(form, 2);
     for (const char* name : {"RadioButton1", "RadioButton2"}) {
         auto* radio = qobject_cast<QRadioButton*>(Control(name));
         QStyleOptionButton option;

@@ -7,7 +7,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "ShownWindow.h"
+#include "tests/appearance/QtPrinting.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/support/TestProductFolder.h"
 
 namespace {
@@ -32,7 +33,7 @@ const TabCycle kTabCycles[] = {
 
 void PrintTo(const TabCycle& cycle, std::ostream* out) { *out << StageName(cycle.stage); }
 
-class TabOrderTest : public ShownWindowTest, public ::testing::WithParamInterface<TabCycle> {
+class TabOrderTest : public MainWindowTest, public ::testing::WithParamInterface<TabCycle> {
 protected:
     // Where the focus lands on each of a whole round of presses.
     QStringList Walk(int key, Qt::KeyboardModifiers modifiers, int presses) {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, TabOrderTest, ::testing::ValuesIn(kTabCycles),
                              return name;
                          });
 
-using FocusTest = ShownWindowTest;
+using FocusTest = MainWindowTest;
 
 TEST_F(FocusTest, ShownWindowFocusesTheFirstRadioButton) {
     EXPECT_EQ(QApplication::focusWidget(), Control("RadioButton1"));

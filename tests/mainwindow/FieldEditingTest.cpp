@@ -12,7 +12,7 @@
 #include <string>
 
 #include "components/LineEditor.h"
-#include "MainWindowFixture.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "MainWindowFixture.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Exceptions.h"
 #include "SystemEntry.h"

@@ -5,7 +5,7 @@
 // as Solve reads the order from it), so no unknown of an earlier solve may
 // stay on view.
 
-#include "MainWindowFixture.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 #include "rtl/DecimalSeparator.h"
 #include "SystemEntry.h"
 #include "Verdicts.h"
@@ -37,6 +37,24 @@ const SolveCase kSolveCases[] = {
     {"Order2ZeroMatrixHomogeneous", {{"0", "0"}, {{"0", "0"}, {"0", "0"}}}, "0", kInfinitelyManySolutions, {}},
     // 1E-200 squared is below the double range: Delta is stored as 0.
     {"Order2DeltaBelowDoubleRange", {{"1", "1"}, {{"1E-200", "0"}, {"0", "1E-200"}}}, "0", kNoSolutions, {}},
+    // Products and sums in the extended format: in doubles Delta would read
+    // -0.172799999999999, DeltaX 0.883199999999999, DeltaY -0.709400000000002.
+    {"Order2ExtendedProducts", {{"4.22", "-6.10"}, {{"-3.91", "-3.84"}, {"5.82", "5.76"}}}, "-0.1728", kSolutions,
+     {"-5.11111111111112", "4.10532407407408"}},
+    // The six terms of each determinant added left to right in their written
+    // order, each product left to right: any other order changes the last
+    // digit of Delta (-9.19215000000001 when the positive and the negative
+    // terms are summed apart) or the rounding residues that stand for the
+    // zero determinants of b equal to a column of A.
+    {"Order3TermOrderWithBTheFirstColumn",
+     {{"5.65", "-5.37", "6.2"}, {{"5.65", "-5.99", "8.83"}, {"-5.37", "-4.45", "2.43"}, {"6.2", "8.91", "-6.67"}}},
+     "-9.19215", kSolutions, {"1", "-1.50974340146913E-18", "3.01948680293826E-18"}},
+    {"Order3TermOrderWithBTheSecondColumn",
+     {{"-5.99", "-4.45", "8.91"}, {{"5.65", "-5.99", "8.83"}, {"-5.37", "-4.45", "2.43"}, {"6.2", "8.91", "-6.67"}}},
+     "-9.19215", kSolutions, {"4.52923020440739E-18", "1", "-1.50974340146913E-18"}},
+    {"Order3TermOrderWithBTheThirdColumn",
+     {{"8.83", "2.43", "-6.67"}, {{"5.65", "-5.99", "8.83"}, {"-5.37", "-4.45", "2.43"}, {"6.2", "8.91", "-6.67"}}},
+     "-9.19215", kSolutions, {"1.50974340146913E-18", "0", "1"}},
     {"Order3Identity", {{"1", "2", "3"}, {{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}}}, "1", kSolutions,
      {"1", "2", "3"}},
     {"Order3General",

@@ -5,7 +5,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "MainWindowFixture.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 #include "SystemEntry.h"
 #include "Verdicts.h"
 #include "WindowState.h"
@@ -60,18 +60,18 @@ std::set<std::string> StartControlsWith(std::initializer_list<const char*> more)
 const ScreenCase kScreens[] = {
     {"Start", [](TForm1&) {}, kStartControls, {"Label1", "Label2"}, std::nullopt},
     {"Order2Confirmed",
-     [](TForm1& form) { AcceptOrderByClicks(form, 2); },
+     [](TForm1& form) { AcceptOrder(form, 2); },
      StartControlsWith({"BitBtn2", "BitBtn3", "StringGrid1", "Edit1", "Edit2"}),
      {"Label1", "Label2"},
      GridShape{2, 2, 60, 135}},
     {"Order3Confirmed",
-     [](TForm1& form) { AcceptOrderByClicks(form, 3); },
+     [](TForm1& form) { AcceptOrder(form, 3); },
      StartControlsWith({"BitBtn2", "BitBtn3", "StringGrid1", "Edit1", "Edit2", "Edit3"}),
      {"Label1", "Label2"},
      GridShape{3, 3, 90, 200}},
     {"Order3Solved",
      [](TForm1& form) {
-         AcceptOrderByClicks(form, 3);
+         AcceptOrder(form, 3);
          EnterByTyping(form, kIdentity3);
          Click(form.BitBtn2);
      },
@@ -115,13 +115,13 @@ WindowState WithResultsHidden(WindowState state) {
 }
 
 TEST_F(OrderTest, AcceptingOrder2AfterAnOrder3SolveHidesEveryResultButKeepsTheVerdict) {
-    AcceptOrderByClicks(form, 3);
+    AcceptOrder(form, 3);
     EnterByTyping(form, kIdentity3);
     Click(form.BitBtn2);
     ASSERT_EQ(form.Label2->Caption(), kSolutions);
     WindowState expected = WithResultsHidden(StateOf(form));
 
-    AcceptOrderByClicks(form, 2);
+    AcceptOrder(form, 2);
 
     expected["RadioButton1"].checked = true;
     expected["RadioButton2"].checked = false;
@@ -131,13 +131,13 @@ TEST_F(OrderTest, AcceptingOrder2AfterAnOrder3SolveHidesEveryResultButKeepsTheVe
 }
 
 TEST_F(OrderTest, AcceptingOrder3KeepsDeltaOnViewAndHidesTheUnknowns) {
-    AcceptOrderByClicks(form, 2);
+    AcceptOrder(form, 2);
     EnterByTyping(form, kUnique2);
     Click(form.BitBtn2);
     ASSERT_EQ(form.Edit7->Text(), "5");
     const WindowState solved = StateOf(form);
 
-    AcceptOrderByClicks(form, 3);
+    AcceptOrder(form, 3);
 
     WindowState expected = WithResultsHidden(solved);
     expected["Label6"] = solved.at("Label6");
@@ -152,9 +152,9 @@ TEST_F(OrderTest, AcceptingOrder3KeepsDeltaOnViewAndHidesTheUnknowns) {
 TEST_F(OrderTest, ChangingTheRadioWithoutAcceptChangesNothingButTheNextSolveFollowsIt) {
     // Nine coefficients entered on 3x3, then order 2 solved on the 2x2 part:
     // Edit3 and the third row and column are out of sight but kept.
-    AcceptOrderByClicks(form, 3);
+    AcceptOrder(form, 3);
     EnterByTyping(form, kIdentity3);
-    AcceptOrderByClicks(form, 2);
+    AcceptOrder(form, 2);
     Click(form.BitBtn2);
     ASSERT_EQ(form.Edit5->Text(), "2");
     ASSERT_FALSE(form.Edit6->Visible());
@@ -177,12 +177,12 @@ TEST_F(OrderTest, ChangingTheRadioWithoutAcceptChangesNothingButTheNextSolveFoll
 }
 
 TEST_F(OrderTest, GridShowsTheNineCoefficientsAgainWhenItGrowsBack) {
-    AcceptOrderByClicks(form, 3);
+    AcceptOrder(form, 3);
     EnterByTyping(form, kNine);
-    AcceptOrderByClicks(form, 2);
+    AcceptOrder(form, 2);
     ASSERT_EQ(form.StringGrid1->View()->model()->columnCount(), 2);
 
-    AcceptOrderByClicks(form, 3);
+    AcceptOrder(form, 3);
 
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
@@ -192,9 +192,9 @@ TEST_F(OrderTest, GridShowsTheNineCoefficientsAgainWhenItGrowsBack) {
 }
 
 TEST_F(OrderTest, ClearOn2x2BlanksOnlyItsFourCells) {
-    AcceptOrderByClicks(form, 3);
+    AcceptOrder(form, 3);
     EnterByTyping(form, kNine);
-    AcceptOrderByClicks(form, 2);
+    AcceptOrder(form, 2);
     WindowState expected = StateOf(form);
 
     Click(form.BitBtn3);
@@ -204,7 +204,7 @@ TEST_F(OrderTest, ClearOn2x2BlanksOnlyItsFourCells) {
 }
 
 TEST_F(OrderTest, SolveRightAfterClearFailsOnTheFirstCell) {
-    AcceptOrderByClicks(form, 2);
+    AcceptOrder(form, 2);
     EnterByTyping(form, kUnique2);
     Click(form.BitBtn3);
     const WindowState cleared = StateOf(form);

@@ -1,4 +1,6 @@
-#include "SystemEntry.h"
+#include "tests/mainwindow/SystemEntry.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -14,8 +16,9 @@ ui::TRadioButton* OrderChoice(TForm1& form, int order) {
 }  // namespace
 
 void AcceptOrder(TForm1& form, int order) {
-    OrderChoice(form, order)->SetChecked(true);
-    form.BitBtn1Click(nullptr);
+    Choose(OrderChoice(form, order));
+    Click(form.BitBtn1);
+    QCoreApplication::processEvents();
 }
 
 void Enter(TForm1& form, const SystemTexts& system) {
@@ -30,11 +33,6 @@ void SetEntry(TForm1& form, const std::string& entry, const std::string& text) {
         RightHandSide(form, entry[1] - '0')->SetText(text);
     else
         form.StringGrid1->SetCells(entry[2] - '1', entry[1] - '1', text);
-}
-
-void AcceptOrderByClicks(TForm1& form, int order) {
-    Choose(OrderChoice(form, order));
-    Click(form.BitBtn1);
 }
 
 // The fields first, then the cells: the last cell's editor is left open.

@@ -10,14 +10,13 @@
 #include "mainwindow/Unit1.h"
 #include "tests/support/WindowInput.h"
 
-// Checks the order's radio button and runs Accept.
+// Chooses the order's radio button and clicks Accept, as the user does; the
+// grid has laid out its new rows and columns when it returns.
 void AcceptOrder(TForm1& form, int order);
 // Writes every text of the system into its field or cell.
 void Enter(TForm1& form, const SystemTexts& system);
 // Writes one entry named as in the equations: "b2" is Edit2, "a13" is cell (2, 0).
 void SetEntry(TForm1& form, const std::string& entry, const std::string& text);
 
-// Chooses the order and clicks Accept.
-void AcceptOrderByClicks(TForm1& form, int order);
 // Types every text of the system into its field or cell.
 void EnterByTyping(TForm1& form, const SystemTexts& system);

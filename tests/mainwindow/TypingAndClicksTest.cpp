@@ -6,10 +6,11 @@
 #include <QTableView>
 #include <QTest>
 
-#include "MainWindowFixture.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 #include "SystemEntry.h"
 #include "Verdicts.h"
 #include "WindowState.h"
+#include "tests/support/ErrorMessages.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void ExpectSolutionOfUnique2(const TForm1& form) {
 using TypingAndClicksTest = MainWindowTest;
 
 TEST_F(TypingAndClicksTest, TypedSystemIsSolvedWithTheLastCellEditorStillOpen) {
-    AcceptOrderByClicks(form, 2);
+    AcceptOrder(form, 2);
     EnterByTyping(form, kUnique2);
     const QTableView* view = form.StringGrid1->View();
     ASSERT_NE(view->indexWidget(view->model()->index(1, 1)), nullptr) << "the last cell's editor is open";
@@ -41,7 +42,7 @@ TEST_F(TypingAndClicksTest, TypedSystemIsSolvedWithTheLastCellEditorStillOpen) {
 }
 
 TEST_F(TypingAndClicksTest, CellTextFollowsItsEditorKeystrokeByKeystroke) {
-    AcceptOrderByClicks(form, 2);
+    AcceptOrder(form, 2);
     EnterByTyping(form, {{"5", "10"}, {{"2", "1"}, {"1"}}});
 
     TypeIntoCell(form.StringGrid1, 1, 1, "3");
@@ -60,7 +61,7 @@ TEST_F(TypingAndClicksTest, CellTextFollowsItsEditorKeystrokeByKeystroke) {
 }
 
 TEST_F(TypingAndClicksTest, TypingInsideACellKeepsTheCursorAndTheUndo) {
-    AcceptOrderByClicks(form, 2);
+    AcceptOrder(form, 2);
     TypeIntoCell(form.StringGrid1, 0, 0, "12");
     QWidget* editor = QApplication::focusWidget();
     QTest::keyClick(editor, Qt::Key_Home);
@@ -71,13 +72,13 @@ TEST_F(TypingAndClicksTest, TypingInsideACellKeepsTheCursorAndTheUndo) {
 }
 
 TEST_F(TypingAndClicksTest, ErrorBoxLeavesTheWindowAsItWasAndACorrectedSolveWorks) {
-    AcceptOrderByClicks(form, 2);
+    AcceptOrder(form, 2);
     EnterByTyping(form, {{"5,0", "10"}, kUnique2.rows});
     const WindowState before = StateOf(form);
 
     Click(form.BitBtn2);
 
-    ExpectErrorBox("'5,0' is not a valid floating point value.");
+    ExpectErrorBox(NotAFloat("5,0") + ".");
     EXPECT_EQ(StateOf(form), before);
 
     Type(form.Edit1, "5");
@@ -87,7 +88,7 @@ TEST_F(TypingAndClicksTest, ErrorBoxLeavesTheWindowAsItWasAndACorrectedSolveWork
 }
 
 TEST_F(TypingAndClicksTest, OverflowingEntryShowsTheOverflowBox) {
-    AcceptOrderByClicks(form, 2);
+    AcceptOrder(form, 2);
     EnterByTyping(form, kUnique2);
     Click(form.BitBtn2);
     Type(form.Edit2, "1E400");

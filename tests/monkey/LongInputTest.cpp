@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/frame/ErrorBox.h"
-#include "GuardedWindowTest.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/support/ErrorMessages.h"
 
 namespace {
@@ -54,39 +54,37 @@ const LongText kLongTexts[] = {
     {"spaces around", [] { return Repeated(" ", kMegabyte / 2) + "-2" + Repeated(" ", kMegabyte / 2); }, true},
 };
 
-class LongInputTest : public GuardedWindowTest, public ::testing::WithParamInterface<LongText> {
+class LongInputTest : public MainWindowTest, public ::testing::WithParamInterface<LongText> {
 protected:
     // Order 2 accepted, every other text a plain number.
     void AcceptOrder2WithNumbers() {
-        QTest::mouseClick(form_.BitBtn1->Widget(), Qt::LeftButton);
-        form_.Edit1->SetText("1");
-        form_.Edit2->SetText("2");
-        for (int col = 0; col < 2; ++col)
-            for (int row = 0; row < 2; ++row) form_.StringGrid1->SetCells(col, row, col == row ? "1" : "0");
+        AcceptOrder(form, 2);
+        Enter(form, {{"1", "2"}, {{"1", "0"}, {"0", "1"}}});
     }
 };
 
 TEST_P(LongInputTest, SolveReadsAMillionCharacterCellLikeAnyOther) {
     const std::string text = GetParam().make();
     AcceptOrder2WithNumbers();
-    form_.StringGrid1->SetCells(1, 1, text);
+    form.StringGrid1->SetCells(1, 1, text);
 
-    const double solveMs = MillisecondsOf([&] { QTest::mouseClick(form_.BitBtn2->Widget(), Qt::LeftButton); });
-    const double paintMs = MillisecondsOf([&] { EXPECT_FALSE(form_.Window()->grab().isNull()); });
+    const double solveMs = MillisecondsOf([&] { QTest::mouseClick(form.BitBtn2->Widget(), Qt::LeftButton); });
+    const double paintMs = MillisecondsOf([&] { EXPECT_FALSE(form.Window()->grab().isNull()); });
     std::printf("%s, %zu characters: Solve %.1f ms, painting the window %.1f ms\n", GetParam().name, text.size(),
                 solveMs, paintMs);
 
-    EXPECT_EQ(boxes_, guardReports_) << "an exception got past the handler guard";
+    const std::vector<std::string> boxes = errorBoxes_.Take();
+    EXPECT_EQ(boxes.size(), guardReports_) << "an exception got past the handler guard";
     if (GetParam().isNumber) {
-        EXPECT_EQ(boxes_, 0u) << lastBox_.substr(0, 200);
-        EXPECT_TRUE(form_.Edit7->Visible());
+        EXPECT_TRUE(boxes.empty()) << boxes.front().substr(0, 200);
+        EXPECT_TRUE(form.Edit7->Visible());
         return;
     }
-    ASSERT_EQ(boxes_, 1u);
+    ASSERT_EQ(boxes.size(), 1u);
     const std::string message = NotAFloat(text);
     EXPECT_TRUE(lastGuardReport_ == message) << "the message does not quote the whole text";
-    EXPECT_EQ(lastBox_, frame::ErrorBoxText(message));
-    EXPECT_FALSE(form_.Edit7->Visible()) << "a failed read showed a result";
+    EXPECT_EQ(boxes.front(), frame::ErrorBoxText(message));
+    EXPECT_FALSE(form.Edit7->Visible()) << "a failed read showed a result";
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LongInputTest, ::testing::ValuesIn(kLongTexts),
@@ -99,31 +97,31 @@ INSTANTIATE_TEST_SUITE_P(Texts, LongInputTest, ::testing::ValuesIn(kLongTexts),
 
 // A million characters in a visible cell, in a field, and in a cell's open
 // editor: the window still paints.
-class LongTextPaintingTest : public GuardedWindowTest {
+class LongTextPaintingTest : public MainWindowTest {
 protected:
     double PaintMilliseconds() {
         QImage painted;
-        const double ms = MillisecondsOf([&] { painted = form_.Window()->grab().toImage(); });
+        const double ms = MillisecondsOf([&] { painted = form.Window()->grab().toImage(); });
         EXPECT_FALSE(painted.isNull());
         return ms;
     }
 };
 
 TEST_F(LongTextPaintingTest, WindowPaintsCellsAndFieldsHoldingLongTexts) {
-    QTest::mouseClick(form_.BitBtn1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(form.BitBtn1->Widget(), Qt::LeftButton);
     const double plainMs = PaintMilliseconds();
 
     const std::string megabyte = Repeated("9876543210", kMegabyte);
-    form_.StringGrid1->SetCells(0, 0, megabyte);
+    form.StringGrid1->SetCells(0, 0, megabyte);
     const double cellMs = PaintMilliseconds();
 
-    form_.StringGrid1->SetCells(0, 0, "1");
-    form_.Edit1->SetText(megabyte);
-    EXPECT_EQ(form_.Edit1->Text(), megabyte) << "a field has no length limit";
+    form.StringGrid1->SetCells(0, 0, "1");
+    form.Edit1->SetText(megabyte);
+    EXPECT_EQ(form.Edit1->Text(), megabyte) << "a field has no length limit";
     const double fieldMs = PaintMilliseconds();
 
-    form_.StringGrid1->SetCells(0, 0, megabyte);
-    QTableView* grid = form_.StringGrid1->View();
+    form.StringGrid1->SetCells(0, 0, megabyte);
+    QTableView* grid = form.StringGrid1->View();
     const QRect cell = grid->visualRect(grid->model()->index(0, 0));
     const double openEditorMs = MillisecondsOf(
         [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center()); });
@@ -132,7 +130,7 @@ TEST_F(LongTextPaintingTest, WindowPaintsCellsAndFieldsHoldingLongTexts) {
     std::printf("painting the window: plain %.1f ms, with a 1 MB cell %.1f ms, with a 1 MB field %.1f ms; "
                 "opening the 1 MB cell's editor %.1f ms, painting with it open %.1f ms\n",
                 plainMs, cellMs, fieldMs, openEditorMs, editorMs);
-    EXPECT_EQ(boxes_, 0u);
+    EXPECT_EQ(errorBoxes_.Total(), 0u);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <string>
 #include <tuple>
 
-#include "GuardedWindowTest.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 
 namespace {
 
@@ -147,27 +147,27 @@ const Editing kEditings[] = {
 
 enum class Holder { Field, CellEditor };
 
-class LongTextEditingTest : public GuardedWindowTest,
+class LongTextEditingTest : public MainWindowTest,
                             public ::testing::WithParamInterface<std::tuple<Holder, Editing>> {
 protected:
     // The long text, focused for editing; the widget that takes the keys.
     QWidget* OpenForEditing(Holder holder) {
-        QTest::mouseClick(form_.BitBtn1->Widget(), Qt::LeftButton);
+        QTest::mouseClick(form.BitBtn1->Widget(), Qt::LeftButton);
         if (holder == Holder::Field) {
-            form_.Edit1->SetText(LongText());
-            QWidget* field = form_.Edit1->Widget();
+            form.Edit1->SetText(LongText());
+            QWidget* field = form.Edit1->Widget();
             QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(4, field->height() / 2));
             return field;
         }
-        form_.StringGrid1->SetCells(0, 0, LongText());
-        QTableView* grid = form_.StringGrid1->View();
+        form.StringGrid1->SetCells(0, 0, LongText());
+        QTableView* grid = form.StringGrid1->View();
         const QModelIndex cell = grid->model()->index(0, 0);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(cell).center());
         return grid->indexWidget(cell);
     }
 
     std::string HeldText(Holder holder) const {
-        return holder == Holder::Field ? form_.Edit1->Text() : form_.StringGrid1->Cells(0, 0);
+        return holder == Holder::Field ? form.Edit1->Text() : form.StringGrid1->Cells(0, 0);
     }
 };
 
@@ -182,7 +182,7 @@ TEST_P(LongTextEditingTest, EditLandsAtItsPlaceInTheWholeText) {
     ASSERT_EQ(held.size(), expected.size());
     EXPECT_TRUE(held == expected) << "first difference at "
                                   << std::mismatch(held.begin(), held.end(), expected.begin()).first - held.begin();
-    EXPECT_EQ(boxes_, 0u);
+    EXPECT_EQ(errorBoxes_.Total(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

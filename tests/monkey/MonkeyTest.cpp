@@ -22,12 +22,13 @@
 #include <vector>
 
 #include "mainwindow/core/FloatText.h"
-#include "GuardedWindowTest.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 #include "ProcessMemory.h"
 #include "QtMessageTally.h"
 #include "rtl/DecimalSeparator.h"
 #include "tests/mainwindow/WindowState.h"
 #include "WindowMonkey.h"
+#include "tests/support/ErrorMessages.h"
 
 namespace {
 
@@ -76,32 +77,33 @@ WindowState ResultsOn(const TForm1& form) {
 }
 
 bool IsConvertError(const std::string& shownText) {
-    return shownText.find("' is not a valid floating point value") != std::string::npos;
+    return shownText.find(kNotAFloatEnding) != std::string::npos;
 }
 
-class MonkeyTest : public GuardedWindowTest {
+class MonkeyTest : public MainWindowTest {
 protected:
-    bool SolveIsUsable() const { return form_.BitBtn2->Visible() && form_.BitBtn2->Enabled(); }
+    bool SolveIsUsable() const { return form.BitBtn2->Visible() && form.BitBtn2->Enabled(); }
 
     // One Solve: one error box, or the main determinant on view as a number.
     // A text that is not a number is found before anything is written, so
     // then the results on view stay as they were.
     void SolveAndCheck(WindowMonkey& monkey) {
-        const size_t boxesBefore = boxes_;
-        const WindowState before = ResultsOn(form_);
+        errorBoxes_.Take();  // what keys that reached Solve showed before
+        const WindowState before = ResultsOn(form);
         monkey.Perform(WindowMonkey::Action::ClickSolve);
         ++solves_;
-        if (boxes_ == boxesBefore) {
+        const std::vector<std::string> boxes = errorBoxes_.Take();
+        if (boxes.empty()) {
             ++solved_;
-            ASSERT_TRUE(form_.Edit7->Visible()) << "Solve ended with neither a message nor Delta";
-            const std::string delta = form_.Edit7->Text();
+            ASSERT_TRUE(form.Edit7->Visible()) << "Solve ended with neither a message nor Delta";
+            const std::string delta = form.Edit7->Text();
             EXPECT_NO_THROW(core::TextToFloat(delta, rtl::DecimalSeparator())) << "Delta shows \"" << delta << '"';
             return;
         }
-        ASSERT_EQ(boxes_, boxesBefore + 1) << "one Solve showed several error boxes";
-        if (IsConvertError(lastBox_)) {
+        ASSERT_EQ(boxes.size(), 1u) << "one Solve showed several error boxes";
+        if (IsConvertError(boxes.front())) {
             ++convertErrors_;
-            EXPECT_EQ(ResultsOn(form_), before) << "a failed read changed the results: " << lastBox_;
+            EXPECT_EQ(ResultsOn(form), before) << "a failed read changed the results: " << boxes.front();
         }
     }
 
@@ -113,7 +115,7 @@ protected:
 TEST_F(MonkeyTest, RandomClicksAndTypingNeverBreakTheWindow) {
     const unsigned long events = EnvironmentNumber("KELVANO_MONKEY_EVENTS", kDefaultEvents);
     const auto seed = static_cast<unsigned>(EnvironmentNumber("KELVANO_MONKEY_SEED", kDefaultSeed));
-    WindowMonkey monkey(form_, seed);
+    WindowMonkey monkey(form, seed);
     QtMessageTally qtMessages;
     std::array<double, WindowMonkey::kActionCount> actionSeconds{};
     const unsigned long warmUpEnd = events * kWarmUpShare / 100;
@@ -149,7 +151,7 @@ TEST_F(MonkeyTest, RandomClicksAndTypingNeverBreakTheWindow) {
                     monkey.Tally()[i], actionSeconds[i]);
     std::printf("solves %zu: %zu shown, %zu with a text that is not a number, %zu other messages\n", solves_,
                 solved_, convertErrors_, solves_ - solved_ - convertErrors_);
-    std::printf("error boxes %zu, from the handler guard %zu\n", boxes_, guardReports_);
+    std::printf("error boxes %zu, from the handler guard %zu\n", errorBoxes_.Total(), guardReports_);
     std::printf("VmRSS through the run (kB):");
     for (size_t kb : residentKb) std::printf(" %zu", kb);
     std::printf("\nVmRSS after warm-up %zu kB, at the end %zu kB, growth %lld kB\n", warmKb, endKb,
@@ -158,8 +160,9 @@ TEST_F(MonkeyTest, RandomClicksAndTypingNeverBreakTheWindow) {
     RecordProperty("ResidentKbAfterWarmUp", std::to_string(warmKb));
     RecordProperty("ResidentKbAtEnd", std::to_string(endKb));
 
-    EXPECT_TRUE(form_.Window()->isVisible()) << "the window closed";
-    EXPECT_EQ(boxes_, guardReports_) << "exceptions got past the handler guard";
+    EXPECT_TRUE(form.Window()->isVisible()) << "the window closed";
+    EXPECT_EQ(errorBoxes_.Total(), guardReports_) << "exceptions got past the handler guard";
+    errorBoxes_.Take();  // the boxes of keys that reached Solve are expected
     EXPECT_EQ(openedDocuments_, monkey.Tally()[static_cast<size_t>(WindowMonkey::Action::ClickHelp)]);
     EXPECT_EQ(startedPrograms_, 0u);
     EXPECT_GT(solved_, 0u) << "no Solve got through: the run never reached the results";

@@ -5,8 +5,10 @@
 #include "app/frame/Application.h"
 
 ErrorBoxRecorder::ErrorBoxRecorder()
-    : presenter_([this](const std::string& caption, const std::string& text) { shown_.push_back({caption, text}); }) {
-}
+    : presenter_([this](const std::string& caption, const std::string& text) {
+          shown_.push_back({caption, text});
+          ++total_;
+      }) {}
 
 ErrorBoxRecorder::~ErrorBoxRecorder() {
     for (const ShownBox& box : shown_) ADD_FAILURE() << "unexpected error box \"" << box.caption << "\": " << box.text;
@@ -17,4 +19,11 @@ void ErrorBoxRecorder::Expect(const std::string& text) {
     EXPECT_EQ(shown_.front().caption, frame::Application->Title());
     EXPECT_EQ(shown_.front().text, text);
     shown_.clear();
+}
+
+std::vector<std::string> ErrorBoxRecorder::Take() {
+    std::vector<std::string> texts;
+    for (const ShownBox& box : shown_) texts.push_back(box.text);
+    shown_.clear();
+    return texts;
 }

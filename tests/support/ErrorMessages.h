@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-inline std::string NotAFloat(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid floating point value";
-}
+// What follows the quoted text in the message for a text that is not a number.
+inline const std::string kNotAFloatEnding = "' is not a valid floating point value";
+inline std::string NotAFloat(std::string_view text) { return "'" + std::string(text) + kNotAFloatEnding; }
 inline const std::string kOverflow = "Floating point overflow";

@@ -20,6 +20,7 @@
 #include "components/LineEditor.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ProductFolder.h"
+#include "tests/support/ErrorMessages.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
     if (editor) QTest::keyClicks(editor, QStringLiteral("678901234567890"));
     shots.Save(window, "long-cell-editing.png");
 
-    const std::unique_ptr<QMessageBox> box = frame::CreateErrorBox("Kelvano", "'1,5' is not a valid floating point value.");
+    const std::unique_ptr<QMessageBox> box = frame::CreateErrorBox("Kelvano", NotAFloat("1,5") + ".");
     box->show();
     QTest::qWaitForWindowExposed(box.get());
     shots.Save(box.get(), "error-box.png");
