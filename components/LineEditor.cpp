@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -72,11 +73,21 @@ QString MenuText(const char* text, QKeySequence::StandardKey key = QKeySequence:
     return shown;
 }
 
-// Text a key types: printable, with no command modifier held.
+// Text a key types: printable, with no command modifier held. The first
+// character is read as a code point, so an emoji typed as a key types as it
+// pastes (as "?", the code page lacking it).
 bool TypesText(const QKeyEvent* event) {
     const Qt::KeyboardModifiers command = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     const QString text = event->text();
-    return !text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & command);
+    return !text.isEmpty() && QChar::isPrint(text.toUcs4().value(0)) && !(event->modifiers() & command);
+}
+
+// A single line takes a pasted text up to its first line break, as the
+// platform's single-line edit does: a value copied from a spreadsheet cell
+// ends with one.
+QString FirstLine(const QString& text) {
+    const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]")));
+    return lineBreak < 0 ? text : text.left(lineBreak);
 }
 
 }  // namespace
@@ -260,15 +271,21 @@ void LineEditor::Copy() const {
     if (buffer_.HasSelection()) QApplication::clipboard()->setText(ToQString(buffer_.Selected()));
 }
 
+void LineEditor::OfferSelection() const {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (buffer_.HasSelection() && clipboard->supportsSelection())
+        clipboard->setText(ToQString(buffer_.Selected()), QClipboard::Selection);
+}
+
 void LineEditor::Cut() {
     if (!buffer_.HasSelection()) return;
     Copy();
     Edit([this] { buffer_.DeleteSelection(); });
 }
 
-void LineEditor::Paste() {
-    const std::string pasted = FromQString(QApplication::clipboard()->text());
-    if (!pasted.empty() || buffer_.HasSelection()) Edit([&] { buffer_.Insert(pasted); });
+void LineEditor::Paste(QClipboard::Mode mode) {
+    const std::string pasted = FromQString(FirstLine(QApplication::clipboard()->text(mode)));
+    if (!pasted.empty() || buffer_.HasSelection()) Edit([&] { buffer_.Paste(pasted); });
 }
 
 bool LineEditor::HandleStandardKey(QKeyEvent* event) {
@@ -352,9 +369,9 @@ bool LineEditor::event(QEvent* event) {
 
 void LineEditor::inputMethodEvent(QInputMethodEvent* event) {
     const QString committed = event->commitString();
-    if (!committed.isEmpty()) {
+    if (!committed.isEmpty() || event->replacementLength() > 0) {
         const std::string typed = FromQString(committed);
-        Edit([&] { buffer_.Insert(typed); });
+        Edit([&] { buffer_.ReplaceAroundCaret(event->replacementStart(), event->replacementLength(), typed); });
     }
     event->accept();
 }
@@ -387,7 +404,15 @@ QVariant LineEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
 // ---- Mouse and focus ----
 
 void LineEditor::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    // The middle button places the caret too: its release pastes there.
+    if (event->button() != Qt::LeftButton && event->button() != Qt::MiddleButton)
+        return QWidget::mousePressEvent(event);
+    const bool tripleClick = sinceDoubleClick_.isValid() &&
+                             sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+                             (event->position().toPoint() - doubleClickAt_).manhattanLength() <
+                                 QApplication::startDragDistance();
+    sinceDoubleClick_.invalidate();
+    if (tripleClick) return SelectAll();
     buffer_.MoveCaret(PositionAt(event->position().toPoint().x()), event->modifiers() & Qt::ShiftModifier);
     Moved();
 }
@@ -407,7 +432,20 @@ void LineEditor::mouseMoveEvent(QMouseEvent* event) {
 void LineEditor::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     buffer_.SelectWordAt(PositionAt(event->position().toPoint().x()));
+    sinceDoubleClick_.start();
+    doubleClickAt_ = event->position().toPoint();
     Moved();
+}
+
+// As Qt's line edit on X11: what the mouse selected becomes the primary
+// selection, and a middle click pastes it.
+void LineEditor::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) OfferSelection();
+    else if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        buffer_.MoveCaret(buffer_.Caret(), false);
+        Paste(QClipboard::Selection);
+    } else
+        QWidget::mouseReleaseEvent(event);
 }
 
 void LineEditor::focusInEvent(QFocusEvent* event) {

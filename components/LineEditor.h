@@ -7,6 +7,9 @@
 // keys, clipboard, undo, the standard context menu; entering it from the
 // keyboard selects its whole text, a mouse click selects nothing.
 
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QPoint>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -26,7 +29,6 @@ public:
     // Replaces the text; it shows from its first character, the caret there.
     void SetText(std::string text);
     void SelectAll();
-    const LineBuffer& Buffer() const { return buffer_; }
 
     // Runs after every change the user makes (not after SetText).
     void OnEdited(std::function<void()> edited) { edited_ = std::move(edited); }
@@ -43,6 +45,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -57,7 +60,8 @@ private:
     bool HandleStandardKey(QKeyEvent* event);
     void Copy() const;
     void Cut();
-    void Paste();
+    void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
+    void OfferSelection() const;  // the X11 primary selection, where there is one
     QMenu* StandardMenu();
 
     // Geometry of the text line: where characters are drawn.
@@ -74,6 +78,8 @@ private:
     size_t firstShown_ = 0;  // the character at the line's left edge
     bool caretOn_ = true;
     int blinkTimer_ = 0;
+    QElapsedTimer sinceDoubleClick_;  // a click soon after a double-click at the same place selects all
+    QPoint doubleClickAt_;
     std::array<int, 256> advances_{};  // pixel width of each Windows-1251 character in the font
     std::function<void()> edited_;
 };
