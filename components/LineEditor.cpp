@@ -101,7 +101,6 @@ LineEditor::LineEditor(QWidget* parent, bool framed) : QWidget(parent), framed_(
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    changeEvent(nullptr);
 }
 
 void LineEditor::SetText(std::string text) {
@@ -139,34 +138,39 @@ QRect LineEditor::LineRect() const {
     return {contents.x() + kHorizontalMargin, top, contents.width() - 2 * kHorizontalMargin, height};
 }
 
-int LineEditor::Advance(size_t position) const {
-    return advances_[static_cast<unsigned char>(buffer_.Text()[position])];
+// How many characters from the left edge are shaped: as many as fill the
+// line with characters two pixels wide, the narrowest the window fonts have.
+size_t LineEditor::SliceLength() const {
+    return std::min(kMostShown, static_cast<size_t>(std::max(LineRect().width(), 0)) / 2 + 2);
 }
 
-int LineEditor::XOf(size_t position) const {
-    int x = LineRect().left();
-    for (size_t at = firstShown_; at < position && at < firstShown_ + kMostShown; ++at) x += Advance(at);
-    return x;
+const ShapedSlice& LineEditor::Shown() const {
+    const size_t to = std::min(buffer_.Length(), firstShown_ + SliceLength());
+    if (!shown_.Holds(firstShown_, to, font()) || shownRevision_ != buffer_.Revision()) {
+        shown_.Shape(buffer_.Text(), firstShown_, to, font());
+        shownRevision_ = buffer_.Revision();
+    }
+    return shown_;
 }
 
-size_t LineEditor::ShownEnd() const {
-    const int width = LineRect().width();
-    const size_t last = std::min(buffer_.Length(), firstShown_ + kMostShown);
-    int x = 0;
-    size_t at = firstShown_;
-    while (at < last && x < width) x += Advance(at++);
-    return at;
-}
+int LineEditor::XOf(size_t position) const { return LineRect().left() + qRound(Shown().XOf(position)); }
+
+size_t LineEditor::ShownEnd() const { return Shown().EndBefore(LineRect().width()); }
 
 size_t LineEditor::PositionAt(int x) const {
-    const size_t end = ShownEnd();
-    int left = LineRect().left();
-    for (size_t at = firstShown_; at < end; ++at) {
-        const int advance = Advance(at);
-        if (x < left + advance / 2) return at;
-        left += advance;
-    }
-    return end;
+    return std::min(Shown().PositionAt(x - LineRect().left()), ShownEnd());
+}
+
+// The first character to show for the text before `end` to fill the line's
+// `width` and end at its right edge.
+size_t LineEditor::FirstShownEndingAt(size_t end, int width) const {
+    ShapedSlice before;
+    before.Shape(buffer_.Text(), end - std::min(end, SliceLength()), end, font());
+    const qreal right = before.XOf(end);
+    size_t first = before.PositionAt(right - width);
+    while (first < end && right - before.XOf(first) > width) ++first;
+    while (first > before.From() && right - before.XOf(first - 1) <= width) --first;
+    return first;
 }
 
 // Scrolls as little as possible to show the caret, and never leaves room at
@@ -175,20 +179,11 @@ void LineEditor::KeepCaretInView() {
     const int width = LineRect().width() - kCaretWidth;
     const size_t caret = buffer_.Caret();
     if (caret < firstShown_) firstShown_ = caret;
-    int x = 0;
-    size_t at = firstShown_;
-    while (at < caret && x <= width && at - firstShown_ < kMostShown) x += Advance(at++);
-    if (at < caret || x > width) {
-        size_t start = caret;
-        int used = 0;
-        while (start > 0 && caret - start < kMostShown && used + Advance(start - 1) <= width) used += Advance(--start);
-        firstShown_ = start;
-    }
-    int used = 0;
-    const size_t last = std::min(buffer_.Length(), firstShown_ + kMostShown);
-    for (at = firstShown_; at < last && used <= width; ++at) used += Advance(at);
-    if (at < buffer_.Length() || used > width) return;
-    while (firstShown_ > 0 && used + Advance(firstShown_ - 1) <= width) used += Advance(--firstShown_);
+    if (caret - firstShown_ > SliceLength() || Shown().XOf(caret) > width)
+        firstShown_ = FirstShownEndingAt(caret, width);
+    const ShapedSlice& shown = Shown();
+    if (firstShown_ > 0 && shown.To() == buffer_.Length() && shown.XOf(shown.To()) <= width)
+        firstShown_ = FirstShownEndingAt(buffer_.Length(), width);
 }
 
 // ---- Drawing ----
@@ -199,25 +194,9 @@ void LineEditor::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     const QRect line = LineRect();
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
-    const int baseline = line.top() + fontMetrics().ascent();
-
+    Shown().Draw(painter, QPointF(line.left(), line.top()), buffer_.SelectionStart(), buffer_.SelectionEnd(),
+                 palette());
     const size_t end = ShownEnd();
-    const size_t selectedFrom = std::clamp(buffer_.SelectionStart(), firstShown_, end);
-    const size_t selectedTo = std::clamp(buffer_.SelectionEnd(), firstShown_, end);
-    const size_t bounds[] = {firstShown_, selectedFrom, selectedTo, end};
-    int x = line.left();
-    for (int piece = 0; piece < 3; ++piece) {
-        const size_t from = bounds[piece];
-        const size_t to = bounds[piece + 1];
-        if (from == to) continue;
-        int width = 0;
-        for (size_t at = from; at < to; ++at) width += Advance(at);
-        const bool selected = piece == 1;
-        if (selected) painter.fillRect(QRect(x, line.top(), width, line.height()), palette().brush(QPalette::Highlight));
-        painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter.drawText(x, baseline, ToQString(std::string_view(buffer_.Text()).substr(from, to - from)));
-        x += width;
-    }
     const size_t caret = buffer_.Caret();
     if (hasFocus() && caretOn_ && caret >= firstShown_ && caret <= end)
         painter.fillRect(QRect(XOf(caret), line.top(), kCaretWidth, line.height()), palette().color(QPalette::Text));
@@ -236,15 +215,6 @@ void LineEditor::timerEvent(QTimerEvent* event) {
     caretOn_ = !caretOn_;
     const QRect line = LineRect();
     update(QRect(XOf(std::max(buffer_.Caret(), firstShown_)), line.top(), kCaretWidth, line.height()));
-}
-
-void LineEditor::changeEvent(QEvent* event) {
-    if (!event || event->type() == QEvent::FontChange) {
-        const QFontMetrics metrics(font());
-        for (int byte = 0; byte < 256; ++byte)
-            advances_[byte] = metrics.horizontalAdvance(ToQString(std::string(1, static_cast<char>(byte))));
-    }
-    if (event) QWidget::changeEvent(event);
 }
 
 void LineEditor::resizeEvent(QResizeEvent* event) {

@@ -11,11 +11,11 @@
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <string>
 
 #include "components/LineBuffer.h"
+#include "components/ShapedSlice.h"
 
 class QMenu;
 
@@ -50,7 +50,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -66,10 +65,12 @@ private:
 
     // Geometry of the text line: where characters are drawn.
     QRect LineRect() const;
-    int Advance(size_t position) const;  // the width of the character there
+    size_t SliceLength() const;
+    const ShapedSlice& Shown() const;    // the characters from the left edge, shaped
     int XOf(size_t position) const;      // a shown position's left edge
     size_t PositionAt(int x) const;      // the shown position nearest to x
     size_t ShownEnd() const;             // one past the last character that fits
+    size_t FirstShownEndingAt(size_t end, int width) const;
     void KeepCaretInView();
     void RestartBlinking();
 
@@ -80,7 +81,8 @@ private:
     int blinkTimer_ = 0;
     QElapsedTimer sinceDoubleClick_;  // a click soon after a double-click at the same place selects all
     QPoint doubleClickAt_;
-    std::array<int, 256> advances_{};  // pixel width of each Windows-1251 character in the font
+    mutable ShapedSlice shown_;
+    mutable size_t shownRevision_ = 0;  // the buffer's revision shown_ was shaped from
     std::function<void()> edited_;
 };
 
