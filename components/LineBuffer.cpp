@@ -1,6 +1,7 @@
 #include "components/LineBuffer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -121,24 +122,34 @@ void LineBuffer::RemoveSelection() {
     const size_t length = SelectionEnd() - start;
     Add({Kind::SetSelection, caret_, {}, anchor_});
     Add({Kind::RemoveSelection, start, text_.substr(start, length), 0});
-    text_.erase(start, length);
-    ++revision_;
+    Splice(start, length, {});
     caret_ = anchor_ = start;
 }
 
 void LineBuffer::InsertAtCaret(std::string_view typed) {
     if (typed.empty()) return;
     Add({Kind::Insert, caret_, std::string(typed), 0});
-    text_.insert(caret_, typed);
-    ++revision_;
+    Splice(caret_, 0, typed);
     caret_ = anchor_ = caret_ + typed.size();
 }
+
+void LineBuffer::Splice(size_t position, size_t length, std::string_view inserted) {
+    if (followed_) changes_.push_back({position, text_.substr(position, length), std::string(inserted)});
+    text_.replace(position, length, inserted);
+    ++revision_;
+}
+
+void LineBuffer::Follow(bool follow) {
+    followed_ = follow;
+    changes_.clear();
+}
+
+std::vector<LineBuffer::Change> LineBuffer::TakeChanges() { return std::exchange(changes_, {}); }
 
 void LineBuffer::RemoveAt(size_t position, Kind kind) {
     caret_ = anchor_ = position;
     Add({kind, position, text_.substr(position, 1), 0});
-    text_.erase(position, 1);
-    ++revision_;
+    Splice(position, 1, {});
 }
 
 // ---- The history ----
@@ -220,22 +231,21 @@ void LineBuffer::Undo() {
                 anchor_ = record.anchor;
                 break;
             case Kind::Insert:
-                text_.erase(record.position, record.text.size());
+                Splice(record.position, record.text.size(), {});
                 caret_ = anchor_ = record.position;
                 break;
             case Kind::Remove:
-                text_.insert(record.position, record.text);
+                Splice(record.position, 0, record.text);
                 caret_ = anchor_ = record.position + record.text.size();
                 break;
             case Kind::Delete:
             case Kind::RemoveSelection:
-                text_.insert(record.position, record.text);
+                Splice(record.position, 0, record.text);
                 caret_ = anchor_ = record.position;
                 break;
         }
         if (done_ > 0 && EndsStep(history_[done_ - 1].kind, record.kind)) break;
     }
-    ++revision_;
     separate_ = true;
 }
 
@@ -251,13 +261,13 @@ void LineBuffer::Redo() {
                 anchor_ = record.anchor;
                 break;
             case Kind::Insert:
-                text_.insert(record.position, record.text);
+                Splice(record.position, 0, record.text);
                 caret_ = anchor_ = record.position + record.text.size();
                 break;
             case Kind::Remove:
             case Kind::Delete:
             case Kind::RemoveSelection:
-                text_.erase(record.position, record.text.size());
+                Splice(record.position, record.text.size(), {});
                 caret_ = anchor_ = record.position;
                 break;
         }
@@ -267,7 +277,6 @@ void LineBuffer::Redo() {
             if (next != Kind::Separator && EndsStep(record.kind, next)) break;
         }
     }
-    ++revision_;
 }
 
 }  // namespace ui

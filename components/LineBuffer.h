@@ -71,6 +71,17 @@ public:
     // operation changed it without comparing texts.
     size_t Revision() const { return revision_; }
 
+    // The edits of the text since the last TakeChanges, in order, for those
+    // who follow the text as it changes (screen readers): at `position`,
+    // `removed` gave way to `inserted`. Kept only while followed.
+    struct Change {
+        size_t position;
+        std::string removed;
+        std::string inserted;
+    };
+    void Follow(bool follow);
+    std::vector<Change> TakeChanges();
+
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < history_.size(); }
     void Undo();
@@ -94,6 +105,7 @@ private:
     void RemoveSelection();
     void InsertAtCaret(std::string_view typed);
     void RemoveAt(size_t position, Kind kind);
+    void Splice(size_t position, size_t length, std::string_view inserted);
     void Add(Record record);
     void Forget();
     bool Joins(const Record& record) const;
@@ -106,6 +118,8 @@ private:
     bool separate_ = false;    // the next record starts a new step
     size_t historyBytes_ = 0;  // characters held by history_
     size_t revision_ = 0;
+    bool followed_ = false;
+    std::vector<Change> changes_;
 };
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 #include "components/LineEditor.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,7 +15,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "components/AccessibleText.h"
+#include "components/LineEditorAccessible.h"
 #include "components/QtText.h"
 
 namespace ui {
@@ -40,30 +39,6 @@ QStyleOptionFrame PanelOption(const QWidget* widget, bool framed) {
     panel.midLineWidth = 0;
     panel.state |= QStyle::State_Sunken;
     return panel;
-}
-
-// Screen readers see the editor as an editable text named by its owner, its
-// value bounded however long the text is.
-class LineEditorAccessible : public QAccessibleWidget {
-public:
-    explicit LineEditorAccessible(LineEditor* editor) : QAccessibleWidget(editor, QAccessible::EditableText) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return AccessibleExcerpt(static_cast<LineEditor*>(widget())->Text());
-        return QAccessibleWidget::text(kind);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
-        state.selectableText = true;
-        return state;
-    }
-};
-
-QAccessibleInterface* LineEditorAccessibleFactory(const QString&, QObject* object) {
-    auto* editor = dynamic_cast<LineEditor*>(object);
-    return editor ? new LineEditorAccessible(editor) : nullptr;
 }
 
 // Texts of the standard context menu, with Qt's own translations.
@@ -93,8 +68,7 @@ QString FirstLine(const QString& text) {
 }  // namespace
 
 LineEditor::LineEditor(QWidget* parent, bool framed) : QWidget(parent), framed_(framed) {
-    static const bool factoryInstalled = (QAccessible::installFactory(LineEditorAccessibleFactory), true);
-    (void)factoryInstalled;
+    LineEditorAccessible::Install();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -104,6 +78,12 @@ LineEditor::LineEditor(QWidget* parent, bool framed) : QWidget(parent), framed_(
 }
 
 void LineEditor::SetText(std::string text) {
+    if (QAccessible::isActive()) {  // a result shown is read out as a typed text is
+        QAccessibleTextRemoveEvent removed(this, 0, ToQString(buffer_.Text()));
+        QAccessible::updateAccessibility(&removed);
+        QAccessibleTextInsertEvent inserted(this, 0, ToQString(text));
+        QAccessible::updateAccessibility(&inserted);
+    }
     buffer_.SetText(std::move(text));
     firstShown_ = 0;
     update();
@@ -226,7 +206,20 @@ void LineEditor::resizeEvent(QResizeEvent* event) {
 
 void LineEditor::Edit(const std::function<void()>& edit) {
     const size_t revision = buffer_.Revision();
+    buffer_.Follow(QAccessible::isActive());
     edit();
+    for (const LineBuffer::Change& change : buffer_.TakeChanges()) {
+        const int position = static_cast<int>(change.position);
+        if (!change.removed.empty()) {
+            QAccessibleTextRemoveEvent removed(this, position, ToQString(change.removed));
+            QAccessible::updateAccessibility(&removed);
+        }
+        if (!change.inserted.empty()) {
+            QAccessibleTextInsertEvent inserted(this, position, ToQString(change.inserted));
+            QAccessible::updateAccessibility(&inserted);
+        }
+    }
+    buffer_.Follow(false);
     Moved();
     if (edited_ && buffer_.Revision() != revision) edited_();
 }
@@ -235,6 +228,29 @@ void LineEditor::Moved() {
     KeepCaretInView();
     RestartBlinking();
     update();
+    TellScreenReaders();
+}
+
+// The caret and the selection as screen readers last heard of them.
+void LineEditor::TellScreenReaders() {
+    const size_t caret = buffer_.Caret();
+    const size_t start = buffer_.SelectionStart();
+    const size_t end = buffer_.SelectionEnd();
+    if (start != toldSelection_.first || end != toldSelection_.second) {
+        toldSelection_ = {start, end};
+        if (QAccessible::isActive()) {
+            QAccessibleTextSelectionEvent selected(this, static_cast<int>(start), static_cast<int>(end));
+            selected.setCursorPosition(static_cast<int>(caret));
+            QAccessible::updateAccessibility(&selected);
+        }
+    }
+    if (caret != toldCaret_) {
+        toldCaret_ = caret;
+        if (QAccessible::isActive()) {
+            QAccessibleTextCursorEvent moved(this, static_cast<int>(caret));
+            QAccessible::updateAccessibility(&moved);
+        }
+    }
 }
 
 void LineEditor::Copy() const {

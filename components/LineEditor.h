@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "components/LineBuffer.h"
 #include "components/ShapedSlice.h"
@@ -53,9 +54,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class LineEditorAccessible;
+
     // Runs one of the buffer's edits, then tells the owner and shows it.
     void Edit(const std::function<void()>& edit);
     void Moved();  // after the caret or the selection moved
+    void TellScreenReaders();
     bool HandleStandardKey(QKeyEvent* event);
     void Copy() const;
     void Cut();
@@ -81,6 +85,8 @@ private:
     int blinkTimer_ = 0;
     QElapsedTimer sinceDoubleClick_;  // a click soon after a double-click at the same place selects all
     QPoint doubleClickAt_;
+    size_t toldCaret_ = 0;
+    std::pair<size_t, size_t> toldSelection_{0, 0};
     mutable ShapedSlice shown_;
     mutable size_t shownRevision_ = 0;  // the buffer's revision shown_ was shaped from
     std::function<void()> edited_;
