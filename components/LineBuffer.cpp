@@ -246,7 +246,6 @@ void LineBuffer::Undo() {
         }
         if (done_ > 0 && EndsStep(history_[done_ - 1].kind, record.kind)) break;
     }
-    separate_ = true;
 }
 
 void LineBuffer::Redo() {

@@ -281,13 +281,14 @@ bool LineEditor::HandleStandardKey(QKeyEvent* event) {
         b.MoveCaret(to, extend);
         Moved();
     };
-    // A step left or right from a selection lands on its edge.
-    const size_t left = b.HasSelection() ? b.SelectionStart() : b.Caret() > 0 ? b.Caret() - 1 : 0;
-    const size_t right = b.HasSelection() ? b.SelectionEnd() : b.Caret() + 1;
+    // A step left or right goes from the caret, a selection or not, as in the
+    // platform's single-line edit (and QLineEdit's Windows keys).
+    const size_t left = b.Caret() > 0 ? b.Caret() - 1 : 0;
+    const size_t right = b.Caret() + 1;
     if (event->matches(Key::MoveToPreviousChar)) move(left, false);
     else if (event->matches(Key::MoveToNextChar)) move(right, false);
-    else if (event->matches(Key::SelectPreviousChar)) move(b.Caret() > 0 ? b.Caret() - 1 : 0, true);
-    else if (event->matches(Key::SelectNextChar)) move(b.Caret() + 1, true);
+    else if (event->matches(Key::SelectPreviousChar)) move(left, true);
+    else if (event->matches(Key::SelectNextChar)) move(right, true);
     else if (event->matches(Key::MoveToPreviousWord)) move(b.WordStartBefore(b.Caret()), false);
     else if (event->matches(Key::MoveToNextWord)) move(b.WordStartAfter(b.Caret()), false);
     else if (event->matches(Key::SelectPreviousWord)) move(b.WordStartBefore(b.Caret()), true);
@@ -397,7 +398,7 @@ void LineEditor::mousePressEvent(QMouseEvent* event) {
                              sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
                              (event->position().toPoint() - doubleClickAt_).manhattanLength() <
                                  QApplication::startDragDistance();
-    sinceDoubleClick_.invalidate();
+    // As in QLineEdit, every click there until the interval ends selects all.
     if (tripleClick) return SelectAll();
     buffer_.MoveCaret(PositionAt(event->position().toPoint().x()), event->modifiers() & Qt::ShiftModifier);
     Moved();
