@@ -178,8 +178,23 @@ void LineEditor::paintEvent(QPaintEvent*) {
                  palette());
     const size_t end = ShownEnd();
     const size_t caret = buffer_.Caret();
-    if (hasFocus() && caretOn_ && caret >= firstShown_ && caret <= end)
+    if (!preedit_.isEmpty() && caret >= firstShown_ && caret <= end) DrawComposition(painter, XOf(caret), line);
+    else if (hasFocus() && caretOn_ && caret >= firstShown_ && caret <= end)
         painter.fillRect(QRect(XOf(caret), line.top(), kCaretWidth, line.height()), palette().color(QPalette::Text));
+}
+
+// What an input method is composing (a dead key, a compose sequence, an
+// IME's syllable) shows underlined at the caret, over the text after it,
+// until it is committed or dropped.
+void LineEditor::DrawComposition(QPainter& painter, int x, const QRect& line) {
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    const int width = QFontMetrics(underlined).horizontalAdvance(preedit_);
+    painter.fillRect(QRect(x, line.top(), width + kCaretWidth, line.height()), palette().brush(QPalette::Base));
+    painter.setFont(underlined);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(x, line.top() + QFontMetrics(underlined).ascent(), preedit_);
+    painter.setFont(font());
 }
 
 void LineEditor::RestartBlinking() {
@@ -355,6 +370,10 @@ bool LineEditor::event(QEvent* event) {
 }
 
 void LineEditor::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->preeditString() != preedit_) {
+        preedit_ = event->preeditString();
+        update();
+    }
     const QString committed = event->commitString();
     if (!committed.isEmpty() || event->replacementLength() > 0) {
         const std::string typed = FromQString(committed);
@@ -446,6 +465,7 @@ void LineEditor::focusInEvent(QFocusEvent* event) {
 }
 
 void LineEditor::focusOutEvent(QFocusEvent* event) {
+    preedit_.clear();
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) buffer_.MoveCaret(buffer_.Caret(), false);
     if (blinkTimer_) killTimer(blinkTimer_);

@@ -19,6 +19,7 @@
 #include "components/ShapedSlice.h"
 
 class QMenu;
+class QPainter;
 
 namespace ui {
 
@@ -76,6 +77,7 @@ private:
     size_t ShownEnd() const;             // one past the last character that fits
     size_t FirstShownEndingAt(size_t end, int width) const;
     void KeepCaretInView();
+    void DrawComposition(QPainter& painter, int x, const QRect& line);
     void RestartBlinking();
 
     LineBuffer buffer_;
@@ -85,6 +87,7 @@ private:
     int blinkTimer_ = 0;
     QElapsedTimer sinceDoubleClick_;  // a click soon after a double-click at the same place selects all
     QPoint doubleClickAt_;
+    QString preedit_;  // what the input method is composing
     size_t toldCaret_ = 0;
     std::pair<size_t, size_t> toldSelection_{0, 0};
     mutable ShapedSlice shown_;

@@ -219,4 +219,21 @@ TEST_F(FieldEditingTest, InputMethodCommitReplacesTheCharacterBefore) {
     EXPECT_EQ(form.Edit1->Text(), "15");
 }
 
+// An input method's composition shows at the caret before it is committed,
+// and leaves the text alone; dropping it shows the field as before.
+TEST_F(FieldEditingTest, CompositionIsDrawnAtTheCaret) {
+    form.Edit1->SetText("12");
+    QWidget* field = form.Edit1->Widget();
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(3, field->height() / 2));
+    QTest::keyClick(field, Qt::Key_End);
+    const QImage before = Drawn(form.Edit1);
+    QInputMethodEvent composing(QStringLiteral(u"\u0439"), {});
+    QApplication::sendEvent(field, &composing);
+    EXPECT_NE(Drawn(form.Edit1), before);
+    EXPECT_EQ(form.Edit1->Text(), "12");
+    QInputMethodEvent dropped(QString(), {});
+    QApplication::sendEvent(field, &dropped);
+    EXPECT_EQ(Drawn(form.Edit1), before);
+}
+
 }  // namespace
