@@ -1,7 +1,6 @@
 #include "components/LineEditor.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,11 +10,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "components/AccessibleText.h"
+#include "components/LineEditorAccessible.h"
 #include "components/QtText.h"
 
 namespace ui {
@@ -41,30 +41,6 @@ QStyleOptionFrame PanelOption(const QWidget* widget, bool framed) {
     return panel;
 }
 
-// Screen readers see the editor as an editable text named by its owner, its
-// value bounded however long the text is.
-class LineEditorAccessible : public QAccessibleWidget {
-public:
-    explicit LineEditorAccessible(LineEditor* editor) : QAccessibleWidget(editor, QAccessible::EditableText) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return AccessibleExcerpt(static_cast<LineEditor*>(widget())->Text());
-        return QAccessibleWidget::text(kind);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
-        state.selectableText = true;
-        return state;
-    }
-};
-
-QAccessibleInterface* LineEditorAccessibleFactory(const QString&, QObject* object) {
-    auto* editor = dynamic_cast<LineEditor*>(object);
-    return editor ? new LineEditorAccessible(editor) : nullptr;
-}
-
 // Texts of the standard context menu, with Qt's own translations.
 QString MenuText(const char* text, QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
     QString shown = QCoreApplication::translate("QLineEdit", text);
@@ -72,28 +48,42 @@ QString MenuText(const char* text, QKeySequence::StandardKey key = QKeySequence:
     return shown;
 }
 
-// Text a key types: printable, with no command modifier held.
+// Text a key types: printable, with no command modifier held. The first
+// character is read as a code point, so an emoji typed as a key types as it
+// pastes (as "?", the code page lacking it).
 bool TypesText(const QKeyEvent* event) {
     const Qt::KeyboardModifiers command = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     const QString text = event->text();
-    return !text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & command);
+    return !text.isEmpty() && QChar::isPrint(text.toUcs4().value(0)) && !(event->modifiers() & command);
+}
+
+// A single line takes a pasted text up to its first line break, as the
+// platform's single-line edit does: a value copied from a spreadsheet cell
+// ends with one.
+QString FirstLine(const QString& text) {
+    const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]")));
+    return lineBreak < 0 ? text : text.left(lineBreak);
 }
 
 }  // namespace
 
 LineEditor::LineEditor(QWidget* parent, bool framed) : QWidget(parent), framed_(framed) {
-    static const bool factoryInstalled = (QAccessible::installFactory(LineEditorAccessibleFactory), true);
-    (void)factoryInstalled;
+    LineEditorAccessible::Install();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    changeEvent(nullptr);
 }
 
 void LineEditor::SetText(std::string text) {
+    if (QAccessible::isActive()) {  // a result shown is read out as a typed text is
+        QAccessibleTextRemoveEvent removed(this, 0, ToQString(buffer_.Text()));
+        QAccessible::updateAccessibility(&removed);
+        QAccessibleTextInsertEvent inserted(this, 0, ToQString(text));
+        QAccessible::updateAccessibility(&inserted);
+    }
     buffer_.SetText(std::move(text));
     firstShown_ = 0;
     update();
@@ -128,34 +118,39 @@ QRect LineEditor::LineRect() const {
     return {contents.x() + kHorizontalMargin, top, contents.width() - 2 * kHorizontalMargin, height};
 }
 
-int LineEditor::Advance(size_t position) const {
-    return advances_[static_cast<unsigned char>(buffer_.Text()[position])];
+// How many characters from the left edge are shaped: as many as fill the
+// line with characters two pixels wide, the narrowest the window fonts have.
+size_t LineEditor::SliceLength() const {
+    return std::min(kMostShown, static_cast<size_t>(std::max(LineRect().width(), 0)) / 2 + 2);
 }
 
-int LineEditor::XOf(size_t position) const {
-    int x = LineRect().left();
-    for (size_t at = firstShown_; at < position && at < firstShown_ + kMostShown; ++at) x += Advance(at);
-    return x;
+const ShapedSlice& LineEditor::Shown() const {
+    const size_t to = std::min(buffer_.Length(), firstShown_ + SliceLength());
+    if (!shown_.Holds(firstShown_, to, font()) || shownRevision_ != buffer_.Revision()) {
+        shown_.Shape(buffer_.Text(), firstShown_, to, font());
+        shownRevision_ = buffer_.Revision();
+    }
+    return shown_;
 }
 
-size_t LineEditor::ShownEnd() const {
-    const int width = LineRect().width();
-    const size_t last = std::min(buffer_.Length(), firstShown_ + kMostShown);
-    int x = 0;
-    size_t at = firstShown_;
-    while (at < last && x < width) x += Advance(at++);
-    return at;
-}
+int LineEditor::XOf(size_t position) const { return LineRect().left() + qRound(Shown().XOf(position)); }
+
+size_t LineEditor::ShownEnd() const { return Shown().EndBefore(LineRect().width()); }
 
 size_t LineEditor::PositionAt(int x) const {
-    const size_t end = ShownEnd();
-    int left = LineRect().left();
-    for (size_t at = firstShown_; at < end; ++at) {
-        const int advance = Advance(at);
-        if (x < left + advance / 2) return at;
-        left += advance;
-    }
-    return end;
+    return std::min(Shown().PositionAt(x - LineRect().left()), ShownEnd());
+}
+
+// The first character to show for the text before `end` to fill the line's
+// `width` and end at its right edge.
+size_t LineEditor::FirstShownEndingAt(size_t end, int width) const {
+    ShapedSlice before;
+    before.Shape(buffer_.Text(), end - std::min(end, SliceLength()), end, font());
+    const qreal right = before.XOf(end);
+    size_t first = before.PositionAt(right - width);
+    while (first < end && right - before.XOf(first) > width) ++first;
+    while (first > before.From() && right - before.XOf(first - 1) <= width) --first;
+    return first;
 }
 
 // Scrolls as little as possible to show the caret, and never leaves room at
@@ -164,20 +159,11 @@ void LineEditor::KeepCaretInView() {
     const int width = LineRect().width() - kCaretWidth;
     const size_t caret = buffer_.Caret();
     if (caret < firstShown_) firstShown_ = caret;
-    int x = 0;
-    size_t at = firstShown_;
-    while (at < caret && x <= width && at - firstShown_ < kMostShown) x += Advance(at++);
-    if (at < caret || x > width) {
-        size_t start = caret;
-        int used = 0;
-        while (start > 0 && caret - start < kMostShown && used + Advance(start - 1) <= width) used += Advance(--start);
-        firstShown_ = start;
-    }
-    int used = 0;
-    const size_t last = std::min(buffer_.Length(), firstShown_ + kMostShown);
-    for (at = firstShown_; at < last && used <= width; ++at) used += Advance(at);
-    if (at < buffer_.Length() || used > width) return;
-    while (firstShown_ > 0 && used + Advance(firstShown_ - 1) <= width) used += Advance(--firstShown_);
+    if (caret - firstShown_ > SliceLength() || Shown().XOf(caret) > width)
+        firstShown_ = FirstShownEndingAt(caret, width);
+    const ShapedSlice& shown = Shown();
+    if (firstShown_ > 0 && shown.To() == buffer_.Length() && shown.XOf(shown.To()) <= width)
+        firstShown_ = FirstShownEndingAt(buffer_.Length(), width);
 }
 
 // ---- Drawing ----
@@ -188,28 +174,27 @@ void LineEditor::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     const QRect line = LineRect();
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
-    const int baseline = line.top() + fontMetrics().ascent();
-
+    Shown().Draw(painter, QPointF(line.left(), line.top()), buffer_.SelectionStart(), buffer_.SelectionEnd(),
+                 palette());
     const size_t end = ShownEnd();
-    const size_t selectedFrom = std::clamp(buffer_.SelectionStart(), firstShown_, end);
-    const size_t selectedTo = std::clamp(buffer_.SelectionEnd(), firstShown_, end);
-    const size_t bounds[] = {firstShown_, selectedFrom, selectedTo, end};
-    int x = line.left();
-    for (int piece = 0; piece < 3; ++piece) {
-        const size_t from = bounds[piece];
-        const size_t to = bounds[piece + 1];
-        if (from == to) continue;
-        int width = 0;
-        for (size_t at = from; at < to; ++at) width += Advance(at);
-        const bool selected = piece == 1;
-        if (selected) painter.fillRect(QRect(x, line.top(), width, line.height()), palette().brush(QPalette::Highlight));
-        painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter.drawText(x, baseline, ToQString(std::string_view(buffer_.Text()).substr(from, to - from)));
-        x += width;
-    }
     const size_t caret = buffer_.Caret();
-    if (hasFocus() && caretOn_ && caret >= firstShown_ && caret <= end)
+    if (!preedit_.isEmpty() && caret >= firstShown_ && caret <= end) DrawComposition(painter, XOf(caret), line);
+    else if (hasFocus() && caretOn_ && caret >= firstShown_ && caret <= end)
         painter.fillRect(QRect(XOf(caret), line.top(), kCaretWidth, line.height()), palette().color(QPalette::Text));
+}
+
+// What an input method is composing (a dead key, a compose sequence, an
+// IME's syllable) shows underlined at the caret, over the text after it,
+// until it is committed or dropped.
+void LineEditor::DrawComposition(QPainter& painter, int x, const QRect& line) {
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    const int width = QFontMetrics(underlined).horizontalAdvance(preedit_);
+    painter.fillRect(QRect(x, line.top(), width + kCaretWidth, line.height()), palette().brush(QPalette::Base));
+    painter.setFont(underlined);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(x, line.top() + QFontMetrics(underlined).ascent(), preedit_);
+    painter.setFont(font());
 }
 
 void LineEditor::RestartBlinking() {
@@ -227,15 +212,6 @@ void LineEditor::timerEvent(QTimerEvent* event) {
     update(QRect(XOf(std::max(buffer_.Caret(), firstShown_)), line.top(), kCaretWidth, line.height()));
 }
 
-void LineEditor::changeEvent(QEvent* event) {
-    if (!event || event->type() == QEvent::FontChange) {
-        const QFontMetrics metrics(font());
-        for (int byte = 0; byte < 256; ++byte)
-            advances_[byte] = metrics.horizontalAdvance(ToQString(std::string(1, static_cast<char>(byte))));
-    }
-    if (event) QWidget::changeEvent(event);
-}
-
 void LineEditor::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     KeepCaretInView();
@@ -245,7 +221,20 @@ void LineEditor::resizeEvent(QResizeEvent* event) {
 
 void LineEditor::Edit(const std::function<void()>& edit) {
     const size_t revision = buffer_.Revision();
+    buffer_.Follow(QAccessible::isActive());
     edit();
+    for (const LineBuffer::Change& change : buffer_.TakeChanges()) {
+        const int position = static_cast<int>(change.position);
+        if (!change.removed.empty()) {
+            QAccessibleTextRemoveEvent removed(this, position, ToQString(change.removed));
+            QAccessible::updateAccessibility(&removed);
+        }
+        if (!change.inserted.empty()) {
+            QAccessibleTextInsertEvent inserted(this, position, ToQString(change.inserted));
+            QAccessible::updateAccessibility(&inserted);
+        }
+    }
+    buffer_.Follow(false);
     Moved();
     if (edited_ && buffer_.Revision() != revision) edited_();
 }
@@ -254,10 +243,39 @@ void LineEditor::Moved() {
     KeepCaretInView();
     RestartBlinking();
     update();
+    TellScreenReaders();
+}
+
+// The caret and the selection as screen readers last heard of them.
+void LineEditor::TellScreenReaders() {
+    const size_t caret = buffer_.Caret();
+    const size_t start = buffer_.SelectionStart();
+    const size_t end = buffer_.SelectionEnd();
+    if (start != toldSelection_.first || end != toldSelection_.second) {
+        toldSelection_ = {start, end};
+        if (QAccessible::isActive()) {
+            QAccessibleTextSelectionEvent selected(this, static_cast<int>(start), static_cast<int>(end));
+            selected.setCursorPosition(static_cast<int>(caret));
+            QAccessible::updateAccessibility(&selected);
+        }
+    }
+    if (caret != toldCaret_) {
+        toldCaret_ = caret;
+        if (QAccessible::isActive()) {
+            QAccessibleTextCursorEvent moved(this, static_cast<int>(caret));
+            QAccessible::updateAccessibility(&moved);
+        }
+    }
 }
 
 void LineEditor::Copy() const {
     if (buffer_.HasSelection()) QApplication::clipboard()->setText(ToQString(buffer_.Selected()));
+}
+
+void LineEditor::OfferSelection() const {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (buffer_.HasSelection() && clipboard->supportsSelection())
+        clipboard->setText(ToQString(buffer_.Selected()), QClipboard::Selection);
 }
 
 void LineEditor::Cut() {
@@ -266,9 +284,9 @@ void LineEditor::Cut() {
     Edit([this] { buffer_.DeleteSelection(); });
 }
 
-void LineEditor::Paste() {
-    const std::string pasted = FromQString(QApplication::clipboard()->text());
-    if (!pasted.empty() || buffer_.HasSelection()) Edit([&] { buffer_.Insert(pasted); });
+void LineEditor::Paste(QClipboard::Mode mode) {
+    const std::string pasted = FromQString(FirstLine(QApplication::clipboard()->text(mode)));
+    if (!pasted.empty() || buffer_.HasSelection()) Edit([&] { buffer_.Paste(pasted); });
 }
 
 bool LineEditor::HandleStandardKey(QKeyEvent* event) {
@@ -278,13 +296,14 @@ bool LineEditor::HandleStandardKey(QKeyEvent* event) {
         b.MoveCaret(to, extend);
         Moved();
     };
-    // A step left or right from a selection lands on its edge.
-    const size_t left = b.HasSelection() ? b.SelectionStart() : b.Caret() > 0 ? b.Caret() - 1 : 0;
-    const size_t right = b.HasSelection() ? b.SelectionEnd() : b.Caret() + 1;
+    // A step left or right goes from the caret, a selection or not, as in the
+    // platform's single-line edit (and QLineEdit's Windows keys).
+    const size_t left = b.Caret() > 0 ? b.Caret() - 1 : 0;
+    const size_t right = b.Caret() + 1;
     if (event->matches(Key::MoveToPreviousChar)) move(left, false);
     else if (event->matches(Key::MoveToNextChar)) move(right, false);
-    else if (event->matches(Key::SelectPreviousChar)) move(b.Caret() > 0 ? b.Caret() - 1 : 0, true);
-    else if (event->matches(Key::SelectNextChar)) move(b.Caret() + 1, true);
+    else if (event->matches(Key::SelectPreviousChar)) move(left, true);
+    else if (event->matches(Key::SelectNextChar)) move(right, true);
     else if (event->matches(Key::MoveToPreviousWord)) move(b.WordStartBefore(b.Caret()), false);
     else if (event->matches(Key::MoveToNextWord)) move(b.WordStartAfter(b.Caret()), false);
     else if (event->matches(Key::SelectPreviousWord)) move(b.WordStartBefore(b.Caret()), true);
@@ -351,10 +370,14 @@ bool LineEditor::event(QEvent* event) {
 }
 
 void LineEditor::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->preeditString() != preedit_) {
+        preedit_ = event->preeditString();
+        update();
+    }
     const QString committed = event->commitString();
-    if (!committed.isEmpty()) {
+    if (!committed.isEmpty() || event->replacementLength() > 0) {
         const std::string typed = FromQString(committed);
-        Edit([&] { buffer_.Insert(typed); });
+        Edit([&] { buffer_.ReplaceAroundCaret(event->replacementStart(), event->replacementLength(), typed); });
     }
     event->accept();
 }
@@ -387,7 +410,15 @@ QVariant LineEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
 // ---- Mouse and focus ----
 
 void LineEditor::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    // The middle button places the caret too: its release pastes there.
+    if (event->button() != Qt::LeftButton && event->button() != Qt::MiddleButton)
+        return QWidget::mousePressEvent(event);
+    const bool tripleClick = sinceDoubleClick_.isValid() &&
+                             sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+                             (event->position().toPoint() - doubleClickAt_).manhattanLength() <
+                                 QApplication::startDragDistance();
+    // As in QLineEdit, every click there until the interval ends selects all.
+    if (tripleClick) return SelectAll();
     buffer_.MoveCaret(PositionAt(event->position().toPoint().x()), event->modifiers() & Qt::ShiftModifier);
     Moved();
 }
@@ -407,7 +438,20 @@ void LineEditor::mouseMoveEvent(QMouseEvent* event) {
 void LineEditor::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     buffer_.SelectWordAt(PositionAt(event->position().toPoint().x()));
+    sinceDoubleClick_.start();
+    doubleClickAt_ = event->position().toPoint();
     Moved();
+}
+
+// As Qt's line edit on X11: what the mouse selected becomes the primary
+// selection, and a middle click pastes it.
+void LineEditor::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) OfferSelection();
+    else if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        buffer_.MoveCaret(buffer_.Caret(), false);
+        Paste(QClipboard::Selection);
+    } else
+        QWidget::mouseReleaseEvent(event);
 }
 
 void LineEditor::focusInEvent(QFocusEvent* event) {
@@ -421,6 +465,7 @@ void LineEditor::focusInEvent(QFocusEvent* event) {
 }
 
 void LineEditor::focusOutEvent(QFocusEvent* event) {
+    preedit_.clear();
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) buffer_.MoveCaret(buffer_.Caret(), false);
     if (blinkTimer_) killTimer(blinkTimer_);

@@ -7,14 +7,19 @@
 // keys, clipboard, undo, the standard context menu; entering it from the
 // keyboard selects its whole text, a mouse click selects nothing.
 
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QPoint>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "components/LineBuffer.h"
+#include "components/ShapedSlice.h"
 
 class QMenu;
+class QPainter;
 
 namespace ui {
 
@@ -26,7 +31,6 @@ public:
     // Replaces the text; it shows from its first character, the caret there.
     void SetText(std::string text);
     void SelectAll();
-    const LineBuffer& Buffer() const { return buffer_; }
 
     // Runs after every change the user makes (not after SetText).
     void OnEdited(std::function<void()> edited) { edited_ = std::move(edited); }
@@ -43,30 +47,37 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class LineEditorAccessible;
+
     // Runs one of the buffer's edits, then tells the owner and shows it.
     void Edit(const std::function<void()>& edit);
     void Moved();  // after the caret or the selection moved
+    void TellScreenReaders();
     bool HandleStandardKey(QKeyEvent* event);
     void Copy() const;
     void Cut();
-    void Paste();
+    void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
+    void OfferSelection() const;  // the X11 primary selection, where there is one
     QMenu* StandardMenu();
 
     // Geometry of the text line: where characters are drawn.
     QRect LineRect() const;
-    int Advance(size_t position) const;  // the width of the character there
+    size_t SliceLength() const;
+    const ShapedSlice& Shown() const;    // the characters from the left edge, shaped
     int XOf(size_t position) const;      // a shown position's left edge
     size_t PositionAt(int x) const;      // the shown position nearest to x
     size_t ShownEnd() const;             // one past the last character that fits
+    size_t FirstShownEndingAt(size_t end, int width) const;
     void KeepCaretInView();
+    void DrawComposition(QPainter& painter, int x, const QRect& line);
     void RestartBlinking();
 
     LineBuffer buffer_;
@@ -74,7 +85,13 @@ private:
     size_t firstShown_ = 0;  // the character at the line's left edge
     bool caretOn_ = true;
     int blinkTimer_ = 0;
-    std::array<int, 256> advances_{};  // pixel width of each Windows-1251 character in the font
+    QElapsedTimer sinceDoubleClick_;  // a click soon after a double-click at the same place selects all
+    QPoint doubleClickAt_;
+    QString preedit_;  // what the input method is composing
+    size_t toldCaret_ = 0;
+    std::pair<size_t, size_t> toldSelection_{0, 0};
+    mutable ShapedSlice shown_;
+    mutable size_t shownRevision_ = 0;  // the buffer's revision shown_ was shaped from
     std::function<void()> edited_;
 };
 

@@ -10,7 +10,8 @@ QString ToQString(std::string_view win1251) {
 }
 
 std::string FromQString(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
+    // Composed first: "и" with a combining breve is "й", which the code page has.
+    const QByteArray utf8 = text.normalized(QString::NormalizationForm_C).toUtf8();
     return rtl::Win1251FromUtf8(std::string_view(utf8.constData(), utf8.size()));
 }
 

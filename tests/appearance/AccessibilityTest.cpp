@@ -111,4 +111,37 @@ TEST_F(AccessibilityTest, LongTextsAreReadAsTheirStartAndLength) {
     }
 }
 
+// Every field (the results X, Y, Z and Delta included) offers the Text and
+// EditableText interfaces, as QLineEdit does: ranges of its text, words
+// between blanks, the selection, and edits on a reader's behalf.
+TEST_F(AccessibilityTest, FieldsOfferTextAndEditableText) {
+    SolveOrder2();
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Control(name));
+        ASSERT_NE(field, nullptr) << name;
+        ASSERT_NE(field->textInterface(), nullptr) << name;
+        ASSERT_NE(field->editableTextInterface(), nullptr) << name;
+        const auto* editor = dynamic_cast<ui::LineEditor*>(Control(name));
+        EXPECT_EQ(field->textInterface()->characterCount(), static_cast<int>(editor->Text().size())) << name;
+    }
+    QAccessibleInterface* x = QAccessible::queryAccessibleInterface(Control("Edit4"));
+    EXPECT_FALSE(x->textInterface()->text(0, x->textInterface()->characterCount()).isEmpty()) << "the result x";
+
+    form.Edit1->SetText("12,5 -1.5E-3");
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Control("Edit1"));
+    QAccessibleTextInterface* text = field->textInterface();
+    EXPECT_EQ(text->text(5, 12), "-1.5E-3");
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(7, QAccessible::WordBoundary, &start, &end), "-1.5E-3");
+    EXPECT_EQ(std::pair(start, end), std::pair(5, 12));
+    text->setSelection(0, 0, 4);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 4));
+    field->editableTextInterface()->replaceText(0, 4, "3,75");
+    EXPECT_EQ(form.Edit1->Text(), "3,75 -1.5E-3");
+
+    form.Edit1->SetText(std::string(1 << 20, '7'));
+    EXPECT_EQ(text->text(1000, 1010), QString(10, u'7')) << "a range of a megabyte";
+}
+
 }  // namespace

@@ -6,9 +6,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <string>
 
 #include "components/LineEditor.h"
@@ -112,6 +114,126 @@ TEST_F(FieldEditingTest, ContextMenuHasTheStandardActions) {
     EXPECT_EQ(shown, (QStringList{tr("&Undo") + "-", tr("&Redo") + "-", tr("Cu&t") + "+", tr("&Copy") + "+",
                                   tr("&Paste") + (QApplication::clipboard()->text().isEmpty() ? "-" : "+"),
                                   tr("Delete") + "+", tr("Select All") + "+"}));
+}
+
+// A double-click takes the whole number, white space being the only word
+// break; a third click takes the whole text.
+TEST_F(FieldEditingTest, DoubleClickSelectsANumberAndTripleClickAll) {
+    form.Edit1->SetText("0.333333333333333 -1.5E-3");
+    QWidget* field = form.Edit1->Widget();
+    const QPoint inFirst(12, field->height() / 2);
+    QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, inFirst);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "0.333333333333333");
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, inFirst);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "0.333333333333333 -1.5E-3");
+}
+
+// Keys that edit words and undo, typed into a field holding "12,5" with the
+// caret at its end; the field's text after them.
+TEST_F(FieldEditingTest, WordKeysAndUndo) {
+    const struct {
+        const char* what;
+        std::function<void(QWidget*)> keys;
+        std::string after;
+    } kCases[] = {
+        {"typing over the whole text, then undo",
+         [](QWidget* f) {
+             QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(f, "3,75");
+             QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+         },
+         "12,5"},
+        {"Ctrl+Backspace takes the whole number",
+         [](QWidget* f) {
+             QTest::keyClicks(f, " -1.5E-3");
+             QTest::keyClick(f, Qt::Key_Backspace, Qt::ControlModifier);
+         },
+         "12,5 "},
+        {"Ctrl+Delete with a selection deletes the selection",
+         [](QWidget* f) {
+             QTest::keyClick(f, Qt::Key_Left, Qt::ShiftModifier);
+             QTest::keyClick(f, Qt::Key_Delete, Qt::ControlModifier);
+         },
+         "12,"},
+        {"a run of Backspaces undoes at once",
+         [](QWidget* f) {
+             QTest::keyClick(f, Qt::Key_Backspace);
+             QTest::keyClick(f, Qt::Key_Backspace);
+             QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+         },
+         "12,5"},
+    };
+    QWidget* field = form.Edit1->Widget();
+    for (const auto& c : kCases) {
+        form.Edit1->SetText("12,5");
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(3, field->height() / 2));
+        QTest::keyClick(field, Qt::Key_End);
+        c.keys(field);
+        EXPECT_EQ(form.Edit1->Text(), c.after) << c.what;
+    }
+}
+
+// What reaches the field's Windows-1251 text from Unicode: composed first,
+// an emoji typed as a key the same as pasted, a paste up to its line break.
+TEST_F(FieldEditingTest, TextFromUnicode) {
+    const struct {
+        const char* what;
+        QString unicode;
+        bool typed;
+        std::string after;
+    } kCases[] = {
+        {"a decomposed letter typed", QStringLiteral(u"\u0438\u0306"), true, "\xE9"},
+        {"a decomposed letter pasted", QStringLiteral(u"\u0438\u0306"), false, "\xE9"},
+        {"an emoji typed", QStringLiteral(u"\U0001F600"), true, "?"},
+        {"an emoji pasted", QStringLiteral(u"\U0001F600"), false, "?"},
+        {"a spreadsheet cell pasted", QStringLiteral(u"5\r\n"), false, "5"},
+        {"two lines pasted", QStringLiteral(u"5\n6"), false, "5"},
+    };
+    QWidget* field = form.Edit1->Widget();
+    for (const auto& c : kCases) {
+        form.Edit1->SetText("");
+        field->setFocus(Qt::OtherFocusReason);
+        if (c.typed) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c.unicode);
+            QApplication::sendEvent(field, &key);
+        } else {
+            QApplication::clipboard()->setText(c.unicode);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(form.Edit1->Text(), c.after) << c.what;
+    }
+}
+
+// An input method that commits a character in place of the one before the
+// caret replaces it: "12", commit "5" over the "2", gives "15".
+TEST_F(FieldEditingTest, InputMethodCommitReplacesTheCharacterBefore) {
+    form.Edit1->SetText("12");
+    QWidget* field = form.Edit1->Widget();
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(3, field->height() / 2));
+    QTest::keyClick(field, Qt::Key_End);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("5"), -1, 1);
+    QApplication::sendEvent(field, &commit);
+    EXPECT_EQ(form.Edit1->Text(), "15");
+}
+
+// An input method's composition shows at the caret before it is committed,
+// and leaves the text alone; dropping it shows the field as before.
+TEST_F(FieldEditingTest, CompositionIsDrawnAtTheCaret) {
+    form.Edit1->SetText("12");
+    QWidget* field = form.Edit1->Widget();
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(3, field->height() / 2));
+    QTest::keyClick(field, Qt::Key_End);
+    const QImage before = Drawn(form.Edit1);
+    QInputMethodEvent composing(QStringLiteral(u"\u0439"), {});
+    QApplication::sendEvent(field, &composing);
+    EXPECT_NE(Drawn(form.Edit1), before);
+    EXPECT_EQ(form.Edit1->Text(), "12");
+    QInputMethodEvent dropped(QString(), {});
+    QApplication::sendEvent(field, &dropped);
+    EXPECT_EQ(Drawn(form.Edit1), before);
 }
 
 }  // namespace
