@@ -100,7 +100,7 @@ void CheckSystem(const LinearSystem& system, char separator) {
         std::vector<Rational> x;
         for (const AffineExpression& unknown : solution.unknowns) x.push_back(unknown.constant);
         FUZZ_CHECK(Times(a, x) == b, "A·x differs from b");
-        const std::vector<Rational> cramer = core::CramerDeterminants(system);
+        const std::vector<Rational> cramer = CramerDeterminants(system);
         for (int i = 0; i < order; ++i) FUZZ_CHECK(cramer[i] / det == x[i], "Cramer differs from Gauss");
         FUZZ_CHECK(a * *inverse == Matrix::Identity(order), "A·A⁻¹ is not I");
         FUZZ_CHECK(*inverse * a == Matrix::Identity(order), "A⁻¹·A is not I");
