@@ -134,8 +134,9 @@ void WriteSolutionEnding(ReportBuilder& report, const LinearSystem& system, cons
             }
             Rational sum = 0;
             for (const Rational& t : terms) sum += t;
-            line.Text(" = ").Number(sum).Text(sum == system.B()[i] ? " = b_" : " ≠ b_");
-            line.Text(std::to_string(i + 1) + (sum == system.B()[i] ? " — правильно." : " — помилка!"));
+            const bool right = sum == system.B()[i];
+            line.Text(" = ").Number(sum).Text((right ? " = b_" : " ≠ b_") + std::to_string(i + 1) +
+                                              (right ? " — правильно." : " — помилка!"));
         }
     } else if (solution.kind == Solution::Kind::Infinite) {
         std::string names;
