@@ -329,6 +329,7 @@ constexpr const char* kLatexPreamble =
     "\\DeclareUnicodeCharacter{207B}{\\ensuremath{{}^{-}}}\n"
     "\\DeclareUnicodeCharacter{00B9}{\\ensuremath{{}^{1}}}\n"
     "\\DeclareUnicodeCharacter{2192}{\\ensuremath{\\rightarrow}}\n"
+    "\\DeclareUnicodeCharacter{2194}{\\ensuremath{\\leftrightarrow}}\n"
     "\\DeclareUnicodeCharacter{21D2}{\\ensuremath{\\Rightarrow}}\n"
     "\\DeclareUnicodeCharacter{00B7}{\\ensuremath{\\cdot}}\n"
     "\\DeclareUnicodeCharacter{2026}{\\ensuremath{\\ldots}}\n"
