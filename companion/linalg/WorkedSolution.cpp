@@ -37,6 +37,13 @@ std::vector<Rational> Direction(const Solution& solution, size_t parameter) {
     return values;
 }
 
+// "y = t — вільне невідоме …", one line per free unknown.
+void WriteFreeUnknowns(ReportBuilder& report, const std::vector<int>& freeUnknowns, int unknowns) {
+    for (size_t k = 0; k < freeUnknowns.size(); ++k)
+        report.Sentence(UnknownName(freeUnknowns[k], unknowns) + " = " + ParameterName(static_cast<int>(k), unknowns) +
+                        " — вільне невідоме (у його стовпці немає опорного елемента).");
+}
+
 // Back substitution from row echelon form (A | b): each pivot unknown from
 // its row, the last first, in terms of the unknowns after it.
 Solution WriteBackSubstitution(ReportBuilder& report, const RowEchelon& echelon, int unknowns) {
@@ -51,6 +58,7 @@ Solution WriteBackSubstitution(ReportBuilder& report, const RowEchelon& echelon,
     for (size_t k = 0; k < parameters; ++k) values[freeUnknowns[k]].coefficients[k] = 1;
 
     report.Caption("Зворотний хід: невідомі з рядків, від останнього до першого.");
+    WriteFreeUnknowns(report, freeUnknowns, unknowns);
     for (auto pivot = echelon.pivots.rbegin(); pivot != echelon.pivots.rend(); ++pivot) {
         const auto [row, column] = *pivot;
         auto equation = report.Display();
@@ -111,6 +119,7 @@ Solution WriteElimination(ReportBuilder& report, const LinearSystem& system, Red
     for (const auto& pivot : echelon.pivots) pivotColumns.push_back(pivot.second);
     Solution solution = ReadSolution(echelon.result, pivotColumns);
     report.Caption("З кожного рядка зведеної матриці — опорне невідоме:");
+    WriteFreeUnknowns(report, solution.freeUnknowns, unknowns);
     for (size_t r = 0; r < pivotColumns.size(); ++r) {
         auto line = report.Display();
         line.Text(UnknownName(pivotColumns[r], unknowns) + " = ");
@@ -139,9 +148,13 @@ void WriteSolutionEnding(ReportBuilder& report, const LinearSystem& system, cons
                                               (right ? " — правильно." : " — помилка!"));
         }
     } else if (solution.kind == Solution::Kind::Infinite) {
-        std::string names;
+        std::string names, basic;
         for (int k = 0; k < parameters; ++k) names += (k > 0 ? ", " : "") + ParameterName(k, unknowns);
-        report.Sentence(names + " ∈ ℝ — довільні числа; базисні невідомі виражено через вільні.");
+        for (int j = 0; j < unknowns; ++j)
+            if (std::find(solution.freeUnknowns.begin(), solution.freeUnknowns.end(), j) == solution.freeUnknowns.end())
+                basic += (basic.empty() ? "" : ", ") + UnknownName(j, unknowns);
+        report.Sentence(names + " ∈ ℝ — " + (parameters == 1 ? "довільне число" : "довільні числа") +
+                        "; базисні невідомі (" + basic + ") виражено через вільні.");
         auto vector = report.Display();
         vector.Text("X = ").Brackets(Column(ConstantParts(solution)));
         for (int k = 0; k < parameters; ++k)
