@@ -1,11 +1,15 @@
 // Kelvano_Act: the companion of Kelvano, started by its option button. Shows
 // the determinants, transpose, inverse and ranks of the system's matrix and
-// solves the system by the Gauss method step by step, in exact fractions.
+// solves the system by the Gauss method step by step, in exact fractions;
+// with --method, a worked report on standard output instead (CommandLine.h).
 
+#include "companion/CommandLine.h"
 #include "companion/MatrixForm.h"
 #include "app/frame/Application.h"
 
 int main(int argc, char** argv) {
+    // The command line works without a window, and so without a display.
+    if (const auto status = companion::RunCommandLine(argc, argv)) return *status;
     frame::TApplication application(argc, argv);
     // Ties the windows to kelvano-act.desktop: its name on Wayland, and on X11 the window
     // class its StartupWMClass names, whatever name the program was started by.

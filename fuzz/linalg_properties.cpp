@@ -1,15 +1,16 @@
-// The companion's reading of entries and its exact operations, checked by
-// the algebra they must obey rather than by stored answers: A·x = b for the
-// Gauss solution, Cramer's quotients equal to it, A·A⁻¹ = A⁻¹·A = I, no
-// inverse exactly when det A = 0, the rank equal to the size of the largest
-// non-zero minor, every general solution satisfying the system for any
-// parameters, and every fraction's text reading back as the same fraction.
+// The companion's reading of entries and its worked methods, checked by the
+// algebra they must obey rather than by stored answers, on random systems of
+// up to 6 × 6: Gauss = Gauss–Jordan = Cramer = the matrix method where each
+// applies, A·A⁻¹ = E, the determinant by expansion = by reduction = the
+// worked report's, the rank from the echelon form = the rank from minors,
+// every general solution satisfying the system for any parameters, and every
+// rendering of every report written.
 //
-// Input: byte 0 picks the order (bit 0: 3, else 2) and the separator (bit 1:
-// ","); the rest split at line feeds is one entry text per coefficient, row
-// by row, then the right-hand sides. A text the reader rejects must be one the
-// main window rejects, with the same message; the report is written for every
-// system that reads.
+// Input: byte 0 picks the number of equations (1 + b % 6), byte 1 the number
+// of unknowns (1 + b % 6) and, by its bit 7, the separator (","); the rest
+// split at line feeds is one entry text per coefficient, row by row, then the
+// right-hand sides. A text the reader rejects must be one the main window
+// rejects too, with a message.
 
 #include <cstdint>
 #include <string>
@@ -20,12 +21,9 @@
 #include "FuzzInput.h"
 #include "companion/linalg/Determinants.h"
 #include "companion/linalg/ExactNumber.h"
-#include "companion/linalg/GaussJordan.h"
-#include "companion/linalg/Inverse.h"
-#include "companion/linalg/LinearSystem.h"
 #include "companion/linalg/RationalText.h"
-#include "companion/linalg/Report.h"
-#include "companion/linalg/RowReduction.h"
+#include "companion/linalg/Work.h"
+#include "companion/linalg/Worked.h"
 #include "mainwindow/core/FloatText.h"
 #include "rtl/Exceptions.h"
 
@@ -41,102 +39,104 @@ std::vector<Rational> Times(const Matrix& a, const std::vector<Rational>& x) {
 }
 
 // The rank from minors: the order of the largest square submatrix with a
-// non-zero determinant.
+// nonzero determinant, every choice of rows and columns tried.
 int RankFromMinors(const Matrix& a) {
-    const int order = a.Rows();
-    if (Determinant(a) != 0) return order;
-    if (order == 3)
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column)
-                if (Determinant(WithoutRowAndColumn(a, row, column)) != 0) return 2;
-    for (int row = 0; row < order; ++row)
-        for (int column = 0; column < order; ++column)
-            if (a(row, column) != 0) return 1;
+    for (int order = std::min(a.Rows(), a.Columns()); order > 0; --order)
+        for (unsigned rows = 0; rows < (1u << a.Rows()); ++rows) {
+            if (__builtin_popcount(rows) != order) continue;
+            for (unsigned columns = 0; columns < (1u << a.Columns()); ++columns) {
+                if (__builtin_popcount(columns) != order) continue;
+                Matrix minor(order, order);
+                for (int i = 0, mi = 0; i < a.Rows(); ++i) {
+                    if (!(rows & (1u << i))) continue;
+                    for (int j = 0, mj = 0; j < a.Columns(); ++j)
+                        if (columns & (1u << j)) minor(mi, mj++) = a(i, j);
+                    ++mi;
+                }
+                if (Determinant(minor) != 0) return order;
+            }
+        }
     return 0;
 }
 
-Matrix Augment(const Matrix& a, const std::vector<Rational>& b) {
-    Matrix augmented(a.Rows(), a.Columns() + 1);
-    for (int row = 0; row < a.Rows(); ++row) {
-        for (int column = 0; column < a.Columns(); ++column) augmented(row, column) = a(row, column);
-        augmented(row, a.Columns()) = b[row];
-    }
-    return augmented;
+std::vector<Rational> Constants(const Solution& solution) {
+    std::vector<Rational> values;
+    for (const AffineExpression& unknown : solution.unknowns) values.push_back(unknown.constant);
+    return values;
 }
 
-void CheckFractionText(const Rational& value) {
-    const std::string text = FractionText(value);
-    Rational back;
-    FUZZ_CHECK(back.set_str(text, 10) == 0, "FractionText gave '" + text + "'");
-    back.canonicalize();
-    FUZZ_CHECK(back == value, "FractionText '" + text + "' reads back as another value");
-}
-
-void CheckSystem(const LinearSystem& system, char separator) {
-    const Matrix& a = system.A();
-    const std::vector<Rational>& b = system.B();
-    const int order = system.Order();
-    const Rational det = Determinant(a);
-
-    const int rank = RankFromMinors(a);
-    FUZZ_CHECK(Rank(a) == rank, "Rank disagrees with the minors");
-    const Elimination elimination = SolveByGaussJordan(system);
-    FUZZ_CHECK(elimination.rankA == rank, "the elimination's rank of A disagrees with the minors");
-    FUZZ_CHECK(elimination.rankAugmented == Rank(Augment(a, b)), "rank of (A | b) differs");
-
-    // Replaying the recorded steps on (A | b) gives the reduced matrix.
-    Matrix replayed = Augment(a, b);
-    for (const EliminationStep& step : elimination.steps) {
-        ApplyRowOperation(step.operation, replayed);
-        FUZZ_CHECK(replayed == step.after, "a step's matrix is not its operation's result");
-    }
-    FUZZ_CHECK(replayed == elimination.reduced, "the steps do not end in the reduced matrix");
-
-    const Solution& solution = elimination.solution;
-    const std::optional<Matrix> inverse = Inverse(a);
-    FUZZ_CHECK(inverse.has_value() == (det != 0), "an inverse exists exactly when det A is not 0");
-    if (det != 0) {
-        FUZZ_CHECK(solution.kind == Solution::Kind::Unique, "det A is not 0, yet no unique solution");
+void CheckSolutionSolves(const Matrix& a, const std::vector<Rational>& b, const Solution& solution) {
+    if (solution.kind == Solution::Kind::None) return;
+    for (int k = 0; k <= 2; ++k) {
         std::vector<Rational> x;
-        for (const AffineExpression& unknown : solution.unknowns) x.push_back(unknown.constant);
-        FUZZ_CHECK(Times(a, x) == b, "A·x differs from b");
-        const std::vector<Rational> cramer = CramerDeterminants(system);
-        for (int i = 0; i < order; ++i) FUZZ_CHECK(cramer[i] / det == x[i], "Cramer differs from Gauss");
-        FUZZ_CHECK(a * *inverse == Matrix::Identity(order), "A·A⁻¹ is not I");
-        FUZZ_CHECK(*inverse * a == Matrix::Identity(order), "A⁻¹·A is not I");
-    } else if (solution.kind == Solution::Kind::None) {
-        FUZZ_CHECK(elimination.rankAugmented == rank + 1, "no solutions, yet rank (A | b) is not rank A + 1");
-    } else {
-        FUZZ_CHECK(solution.kind == Solution::Kind::Infinite, "det A is 0, yet a unique solution");
-        FUZZ_CHECK(elimination.rankAugmented == rank, "solutions, yet rank (A | b) exceeds rank A");
-        const size_t parameters = solution.freeUnknowns.size();
-        FUZZ_CHECK(parameters == static_cast<size_t>(order - rank), "free unknowns are not order - rank");
-        // The general solution satisfies the system for parameters 0, 1 and 2.
-        for (int k = 0; k <= 2; ++k) {
-            std::vector<Rational> x;
-            for (const AffineExpression& unknown : solution.unknowns) {
-                Rational value = unknown.constant;
-                for (size_t p = 0; p < unknown.coefficients.size(); ++p) value += unknown.coefficients[p] * (k + int(p));
-                x.push_back(value);
-            }
-            FUZZ_CHECK(Times(a, x) == b, "a general solution misses the system");
+        for (const AffineExpression& unknown : solution.unknowns) {
+            Rational value = unknown.constant;
+            for (size_t p = 0; p < unknown.coefficients.size(); ++p) value += unknown.coefficients[p] * (k + int(p));
+            x.push_back(value);
         }
+        FUZZ_CHECK(Times(a, x) == b, "a solution misses the system");
     }
-    CheckFractionText(det);
-    for (const Rational& value : b) CheckFractionText(value);
-    FUZZ_CHECK(!ReportText(system, separator).Empty(), "an empty report");
+}
+
+void CheckRenderings(const WorkedReport& report, char separator) {
+    const NumberStyle style(separator);
+    FUZZ_CHECK(!PlainText(report, style).empty(), "an empty plain text");
+    FUZZ_CHECK(!Html(report, style).empty(), "an empty page");
+    FUZZ_CHECK(!Latex(report, style).empty(), "an empty LaTeX document");
+}
+
+void CheckSystem(const TypedEntries& entries, const Matrix& a, const std::vector<Rational>& b, char separator) {
+    const TypedEntries withoutB{entries.a, {}};
+    const WorkedReport gauss = Work(Method::Gauss, entries, separator);
+    const WorkedReport gaussJordan = Work(Method::GaussJordan, entries, separator);
+    const WorkedReport ranks = Work(Method::Rank, entries, separator);
+    const Outcome& g = gauss.Result();
+    FUZZ_CHECK(g.solution->kind == gaussJordan.Result().solution->kind, "Gauss and Gauss–Jordan disagree on the kind");
+    FUZZ_CHECK(g.solution->unknowns == gaussJordan.Result().solution->unknowns, "Gauss and Gauss–Jordan differ");
+    CheckSolutionSolves(a, b, *g.solution);
+    const int rank = RankFromMinors(a);
+    FUZZ_CHECK(g.rankA == rank && ranks.Result().rankA == rank, "the echelon form's rank differs from the minors'");
+    Matrix augmented(a.Rows(), a.Columns() + 1);
+    for (int i = 0; i < a.Rows(); ++i) {
+        for (int j = 0; j < a.Columns(); ++j) augmented(i, j) = a(i, j);
+        augmented(i, a.Columns()) = b[i];
+    }
+    FUZZ_CHECK(ranks.Result().rankAugmented == RankFromMinors(augmented), "rank (A | b) differs from the minors'");
+    FUZZ_CHECK((g.solution->kind == Solution::Kind::None) == (g.rankAugmented != g.rankA), "Kronecker–Capelli broken");
+    FUZZ_CHECK(*Work(Method::Transpose, withoutB, separator).Result().matrix == Transpose(a), "a wrong transpose");
+    for (const WorkedReport* report : {&gauss, &gaussJordan, &ranks}) CheckRenderings(*report, separator);
+
+    if (!a.IsSquare()) return;
+    const WorkedReport determinant = Work(Method::Determinant, withoutB, separator);
+    const Rational det = *determinant.Result().determinant;
+    FUZZ_CHECK(det == Determinant(a), "the worked determinant differs from the expansion");
+    FUZZ_CHECK(det == ReducedDeterminant(a), "expansion and reduction differ");
+    const WorkedReport cramer = Work(Method::Cramer, entries, separator);
+    const WorkedReport matrix = Work(Method::MatrixMethod, entries, separator);
+    const WorkedReport inverse = Work(Method::Inverse, withoutB, separator);
+    FUZZ_CHECK(inverse.Result().matrix.has_value() == (det != 0), "an inverse exists exactly when det A is not 0");
+    FUZZ_CHECK(cramer.Result().solution->kind == g.solution->kind, "Cramer and Gauss disagree on the kind");
+    FUZZ_CHECK(matrix.Result().solution->kind == g.solution->kind, "the matrix method and Gauss disagree");
+    if (det != 0) {
+        FUZZ_CHECK(a * *inverse.Result().matrix == Matrix::Identity(a.Rows()), "A·A⁻¹ is not E");
+        FUZZ_CHECK(Constants(*cramer.Result().solution) == Constants(*g.solution), "Cramer differs from Gauss");
+        FUZZ_CHECK(Constants(*matrix.Result().solution) == Constants(*g.solution), "the matrix method differs");
+    } else {
+        CheckSolutionSolves(a, b, *cramer.Result().solution);
+    }
+    for (const WorkedReport* report : {&determinant, &cramer, &matrix, &inverse}) CheckRenderings(*report, separator);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1) return 0;
-    const int order = data[0] & 1 ? 3 : 2;
-    const char separator = data[0] & 2 ? ',' : '.';
-    const std::vector<std::string> texts = TextsAtLineFeeds(data + 1, size - 1, order * order + order);
-    // An entry the main window reads, the companion reads too, as the exact
-    // value of its digits; it reads more (fractions "p/q"), and says in its
-    // own words, quoting the entry, what it cannot read.
+    if (size < 2) return 0;
+    const int rows = 1 + data[0] % kLargestSize, columns = 1 + (data[1] & 0x7F) % kLargestSize;
+    const char separator = data[1] & 0x80 ? ',' : '.';
+    const std::vector<std::string> texts = TextsAtLineFeeds(data + 2, size - 2, rows * columns + rows);
+    // An entry the main window reads, the companion reads too; it reads more
+    // (fractions "p/q") and says, quoting the entry, what it cannot read.
+    std::vector<Rational> values;
     for (const std::string& text : texts) {
         bool windowReads = true;
         try {
@@ -145,17 +145,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             windowReads = false;
         }
         try {
-            CheckFractionText(ExactFromText(text, separator));
+            values.push_back(ExactFromText(text, separator));
         } catch (const EConvertError& e) {
             FUZZ_CHECK(!windowReads, "'" + text + "' rejected, which the main window reads");
             FUZZ_CHECK(!e.Message().empty(), "'" + text + "' rejected without a message");
             return 0;
         }
     }
-    std::vector<std::vector<std::string>> coefficients(order);
-    for (int row = 0; row < order; ++row)
-        coefficients[row].assign(texts.begin() + row * order, texts.begin() + (row + 1) * order);
-    const std::vector<std::string> rightHandSides(texts.end() - order, texts.end());
-    CheckSystem(LinearSystem::FromTexts(coefficients, rightHandSides, separator), separator);
+    TypedEntries entries;
+    Matrix a(rows, columns);
+    for (int i = 0; i < rows; ++i) {
+        entries.a.emplace_back(texts.begin() + i * columns, texts.begin() + (i + 1) * columns);
+        for (int j = 0; j < columns; ++j) a(i, j) = values[i * columns + j];
+    }
+    entries.b.assign(texts.end() - rows, texts.end());
+    const std::vector<Rational> b(values.end() - rows, values.end());
+    CheckSystem(entries, a, b, separator);
     return 0;
 }

@@ -9,12 +9,12 @@
 #include "companion/linalg/Determinants.h"
 #include "companion/linalg/MatrixText.h"
 #include "companion/linalg/Report.h"
+#include "companion/linalg/Worked.h"
 
 namespace linalg {
 
 namespace {
 
-const char* const kUnknownNames[] = {"x", "y", "z"};
 const char* const kDeterminantNames[] = {"Δx", "Δy", "Δz"};
 
 // One product of the expansion: its sign and the entries (row, column) it multiplies.
@@ -136,7 +136,7 @@ private:
 void WriteQuotient(Document& report, int unknown, const Rational& numerator, const Rational& determinant,
                    const NumberStyle& style) {
     Formula formula;
-    formula.Text(std::string(kUnknownNames[unknown]) + " = ")
+    formula.Text(UnknownName(unknown, 3) + " = ")
         .Fraction({kDeterminantNames[unknown], "Δ"})
         .Text(" = ")
         .Fraction({FractionText(numerator, style), FractionText(determinant, style)});
@@ -181,8 +181,7 @@ Document CramerText(const LinearSystem& system, const NumberStyle& style) {
 
     std::vector<Rational> auxiliary;
     for (int column = 0; column < order; ++column) {
-        Matrix replaced = system.A();
-        for (int row = 0; row < order; ++row) replaced(row, column) = system.B()[row];
+        const Matrix replaced = WithColumn(system.A(), column, system.B());
         report.Blank().Caption(std::string("Визначник ") + kDeterminantNames[column] + ": стовпець " +
                                std::to_string(column + 1) + " замінено стовпцем вільних членів b");
         auxiliary.push_back(WriteDeterminant(report, kDeterminantNames[column], replaced, style));
@@ -200,7 +199,7 @@ Document CramerText(const LinearSystem& system, const NumberStyle& style) {
     }
     report.Caption("Єдиний розв'язок:");
     for (int unknown = 0; unknown < order; ++unknown)
-        report.Line(std::string(kUnknownNames[unknown]) + " = " + NumberText(auxiliary[unknown] / determinant, style));
+        report.Line(UnknownName(unknown, system.Order()) + " = " + NumberText(auxiliary[unknown] / determinant, style));
     return report;
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "companion/linalg/Worked.h"
+
 namespace linalg {
 
 Matrix WithoutRowAndColumn(const Matrix& matrix, int row, int column) {
@@ -35,9 +37,7 @@ Rational Determinant(const Matrix& matrix) {
 std::vector<Rational> CramerDeterminants(const LinearSystem& system) {
     std::vector<Rational> determinants;
     for (int column = 0; column < system.Order(); ++column) {
-        Matrix replaced = system.A();
-        for (int row = 0; row < system.Order(); ++row) replaced(row, column) = system.B()[row];
-        determinants.push_back(Determinant(replaced));
+        determinants.push_back(Determinant(WithColumn(system.A(), column, system.B())));
     }
     return determinants;
 }

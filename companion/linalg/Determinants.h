@@ -9,8 +9,9 @@
 
 namespace linalg {
 
-// det of a square matrix (cofactor expansion along the first row; meant for
-// the companion's orders 2 and 3). Throws std::invalid_argument if not square.
+// det of a square matrix by cofactor expansion along the first row (its cost
+// grows as n!: the reports use it up to order 3, ReducedDeterminant beyond).
+// Throws std::invalid_argument if not square.
 Rational Determinant(const Matrix& matrix);
 
 // The auxiliary determinants of Cramer's rule, one per unknown: element j is

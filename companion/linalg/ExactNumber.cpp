@@ -18,12 +18,6 @@ constexpr size_t kLongestQuotedEntry = 40;
 constexpr size_t kQuotedHead = 24;
 constexpr size_t kQuotedTail = 8;
 
-mpz_class PowerOfTen(unsigned long exponent) {
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
-    return power;
-}
-
 std::string FaultMessage(EntryFault fault, std::string_view text) {
     const std::string quoted = QuotedEntry(text);
     switch (fault) {
@@ -31,13 +25,36 @@ std::string FaultMessage(EntryFault fault, std::string_view text) {
         return quoted + rtl::Win1251FromUtf8(" не є числом.");
     case EntryFault::ZeroDenominator:
         return rtl::Win1251FromUtf8("у дробі ") + quoted + rtl::Win1251FromUtf8(" знаменник дорівнює нулю.");
+    case EntryFault::OutOfRange:
+        return quoted + rtl::Win1251FromUtf8(" виходить за межі допустимих чисел.");
+    case EntryFault::WrongSeparator:
+        return quoted + rtl::Win1251FromUtf8(text.find('.') != std::string_view::npos
+                                                 ? " не є числом: дробову частину тут відділяють комою «,»."
+                                                 : " не є числом: дробову частину тут відділяють крапкою «.».");
     }
     return quoted;
+}
+
+// Whether a text fails the grammar only by the length of its exponent (the
+// scanner stops reading it at 500): "1E5000" is a number, just far too large.
+bool HasExponentBeyondReading(std::string_view part, char decimalSeparator) {
+    const size_t e = part.find_last_of("Ee");
+    if (e == std::string_view::npos) return false;
+    size_t digits = e + 1;
+    if (digits < part.size() && (part[digits] == '+' || part[digits] == '-')) ++digits;
+    const size_t end = part.find_first_not_of("0123456789", digits);
+    const size_t digitsEnd = end == std::string_view::npos ? part.size() : end;
+    if (digitsEnd - digits < 3) return false;
+    std::string small(part.substr(0, digits));
+    small += '0';
+    small += part.substr(digitsEnd);
+    return core::ScanDecimal(small, decimalSeparator).has_value();
 }
 
 // One decimal of an entry, or NotANumber for the whole entry.
 Rational ExactDecimalPart(std::string_view part, std::string_view entry, char decimalSeparator) {
     const std::optional<core::DecimalParts> parts = core::ScanDecimal(part, decimalSeparator);
+    if (!parts && HasExponentBeyondReading(part, decimalSeparator)) throw EntryError(EntryFault::OutOfRange, entry);
     if (!parts) throw EntryError(EntryFault::NotANumber, entry);
 
     // Leading zeros of the integer part and trailing zeros of the fraction
@@ -54,7 +71,8 @@ Rational ExactDecimalPart(std::string_view part, std::string_view entry, char de
     try {
         core::TextToFloat(canonical, decimalSeparator);
     } catch (const EConvertError&) {
-        throw EntryError(EntryFault::NotANumber, entry);
+        // The text is in the grammar, so only its size can be at fault.
+        throw EntryError(EntryFault::OutOfRange, entry);
     }
 
     std::string digits(integer);
@@ -87,16 +105,45 @@ std::string QuotedEntry(std::string_view text) {
            rtl::Win1251FromUtf8(" (усього символів: ") + std::to_string(text.size()) + ")";
 }
 
-Rational ExactFromText(std::string_view text, char decimalSeparator) {
+namespace {
+
+std::string WithAsciiMinus(std::string_view text) {
+    static constexpr std::string_view kTypographicMinus = "\xE2\x88\x92";
+    std::string out(text);
+    for (size_t at = out.find(kTypographicMinus); at != std::string::npos; at = out.find(kTypographicMinus, at + 1))
+        out.replace(at, kTypographicMinus.size(), "-");
+    return out;
+}
+
+Rational ExactFraction(std::string_view text, std::string_view entry, char decimalSeparator) {
     const size_t slash = text.find('/');
-    if (slash == std::string_view::npos) return ExactDecimalPart(text, text, decimalSeparator);
+    if (slash == std::string_view::npos) return ExactDecimalPart(text, entry, decimalSeparator);
 
     const std::string_view numeratorText = text.substr(0, slash), denominatorText = text.substr(slash + 1);
-    if (denominatorText.find('/') != std::string_view::npos) throw EntryError(EntryFault::NotANumber, text);
-    const Rational numerator = ExactDecimalPart(numeratorText, text, decimalSeparator);
-    const Rational denominator = ExactDecimalPart(denominatorText, text, decimalSeparator);
-    if (sgn(denominator) == 0) throw EntryError(EntryFault::ZeroDenominator, text);
+    if (denominatorText.find('/') != std::string_view::npos) throw EntryError(EntryFault::NotANumber, entry);
+    const Rational numerator = ExactDecimalPart(numeratorText, entry, decimalSeparator);
+    const Rational denominator = ExactDecimalPart(denominatorText, entry, decimalSeparator);
+    if (sgn(denominator) == 0) throw EntryError(EntryFault::ZeroDenominator, entry);
     return numerator / denominator;
+}
+
+}  // namespace
+
+Rational ExactFromText(std::string_view text, char decimalSeparator) {
+    const std::string ascii = WithAsciiMinus(text);
+    try {
+        return ExactFraction(ascii, text, decimalSeparator);
+    } catch (const EntryError& error) {
+        if (error.Fault() != EntryFault::NotANumber) throw;
+        const char otherSeparator = decimalSeparator == ',' ? '.' : ',';
+        if (ascii.find(otherSeparator) == std::string::npos) throw;
+        try {
+            ExactFraction(ascii, text, otherSeparator);
+        } catch (const EntryError&) {
+            throw error;
+        }
+        throw EntryError(EntryFault::WrongSeparator, text);
+    }
 }
 
 }  // namespace linalg

@@ -13,6 +13,8 @@ namespace linalg {
 enum class EntryFault {
     NotANumber,       // the text matches neither form below
     ZeroDenominator,  // "p/q" with q = 0
+    OutOfRange,       // a number beyond the extended range: "1E4933"
+    WrongSeparator,   // reads as a number with the other decimal separator: "1.5" under ','
 };
 
 // A typed entry the companion cannot read. Message() says so in Ukrainian
@@ -36,7 +38,7 @@ std::string QuotedEntry(std::string_view text);
 //   a decimal in the main window's grammar (mainwindow/core/DecimalScanner.h)
 //     spaces* [+|-] digits* [separator digits*] [(E|e) [+|-] digits*] spaces*
 //   checked by TextToFloat once the zeros that do not change its value are
-//   out (so "1E5000", "1E4999" and "1,5" with '.' are rejected as there, and
+//   out (so "1E5000" and "1E4933" are out of range as there, and
 //   "7.5" with a million zeros after it is 15/2), then read digit by digit
 //   without rounding: "0,1" with ',' is 1/10, "1,5E-3" is 3/2000, "1E-400"
 //   is 1/10^400;
@@ -45,8 +47,10 @@ std::string QuotedEntry(std::string_view text);
 // Leading zeros and trailing zeros after the separator are dropped before
 // any big-integer work, so "000…0007.5000…000" costs what "7.5" costs; the
 // cost of the rest follows the size of the exact value.
-// Throws EntryError: NotANumber for any other text (empty, "1//2", "/3",
-// "1/", "1/2/3", "abc"), ZeroDenominator for "1/0", "5 / 0.0".
+// The typographic minus "−" (U+2212 in UTF-8) reads as "-".
+// Throws EntryError: OutOfRange beyond the extended range; WrongSeparator for
+// "1,5" under '.' and "1.5" under ','; NotANumber for any other text (empty,
+// "1//2", "/3", "1/", "1/2/3", "abc"); ZeroDenominator for "1/0", "5 / 0.0".
 Rational ExactFromText(std::string_view text, char decimalSeparator);
 
 }  // namespace linalg

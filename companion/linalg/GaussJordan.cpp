@@ -4,11 +4,10 @@
 
 namespace linalg {
 
-namespace {
-
-Solution ReadSolution(const Matrix& reduced, const std::vector<int>& pivotColumns, int order) {
+Solution ReadSolution(const Matrix& reduced, const std::vector<int>& pivotColumns) {
     const int rank = static_cast<int>(pivotColumns.size());
-    for (int row = rank; row < order; ++row)
+    const int order = reduced.Columns() - 1;
+    for (int row = rank; row < reduced.Rows(); ++row)
         if (sgn(reduced(row, order)) != 0) return {Solution::Kind::None, {}, {}};
 
     std::vector<int> freeUnknowns;
@@ -29,14 +28,11 @@ Solution ReadSolution(const Matrix& reduced, const std::vector<int>& pivotColumn
             std::move(freeUnknowns)};
 }
 
-}  // namespace
-
 Elimination SolveByGaussJordan(const LinearSystem& system) {
-    const int order = system.Order();
     Matrix augmented = system.Augmented();
-    RowReduction reduction = ReduceRows(augmented, order);
+    RowReduction reduction = ReduceRows(augmented, system.Unknowns());
     const int rankA = static_cast<int>(reduction.pivotColumns.size());
-    Solution solution = ReadSolution(reduction.reduced, reduction.pivotColumns, order);
+    Solution solution = ReadSolution(reduction.reduced, reduction.pivotColumns);
     const int rankAugmented = solution.kind == Solution::Kind::None ? rankA + 1 : rankA;
     return {std::move(augmented), std::move(reduction.steps), std::move(reduction.reduced), rankA, rankAugmented,
             std::move(solution)};

@@ -46,4 +46,8 @@ struct Elimination {
 // and every pivot unknown is read off its row.
 Elimination SolveByGaussJordan(const LinearSystem& system);
 
+// The solution read off (A | b) in reduced row echelon form with the given
+// pivot columns (all in A): none when a row of zeros in A keeps a nonzero b.
+Solution ReadSolution(const Matrix& reduced, const std::vector<int>& pivotColumns);
+
 }  // namespace linalg

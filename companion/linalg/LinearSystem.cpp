@@ -10,7 +10,7 @@ namespace linalg {
 
 namespace {
 
-constexpr const char* kNotSquareOfOrder2Or3 = "LinearSystem: A must be square of order 2 or 3";
+constexpr const char* kNotAMatrix = "LinearSystem: A must have rows of one length, at least 1 × 1";
 
 std::string PlaceName(const EntryPlace& place) {
     if (place.rightHandSide) return "Поле b" + std::to_string(place.row + 1);
@@ -35,20 +35,19 @@ Rational ReadEntry(const std::string& text, const EntryPlace& place, char decima
 }  // namespace
 
 LinearSystem::LinearSystem(Matrix a, std::vector<Rational> b) : a_(std::move(a)), b_(std::move(b)) {
-    if (!a_.IsSquare() || a_.Rows() < kMinOrder || a_.Rows() > kMaxOrder)
-        throw std::invalid_argument(kNotSquareOfOrder2Or3);
+    if (a_.Rows() < 1 || a_.Columns() < 1) throw std::invalid_argument(kNotAMatrix);
     if (static_cast<int>(b_.size()) != a_.Rows())
         throw std::invalid_argument("LinearSystem: b must have one value per equation");
 }
 
 Matrix CoefficientMatrixFromTexts(const std::vector<std::vector<std::string>>& coefficients, char decimalSeparator) {
-    const int order = static_cast<int>(coefficients.size());
-    if (order < LinearSystem::kMinOrder || order > LinearSystem::kMaxOrder)
-        throw std::invalid_argument(kNotSquareOfOrder2Or3);
-    Matrix a(order, order);
-    for (int row = 0; row < order; ++row) {
-        if (static_cast<int>(coefficients[row].size()) != order) throw std::invalid_argument(kNotSquareOfOrder2Or3);
-        for (int column = 0; column < order; ++column)
+    const int rows = static_cast<int>(coefficients.size());
+    const int columns = rows > 0 ? static_cast<int>(coefficients[0].size()) : 0;
+    if (rows < 1 || columns < 1) throw std::invalid_argument(kNotAMatrix);
+    Matrix a(rows, columns);
+    for (int row = 0; row < rows; ++row) {
+        if (static_cast<int>(coefficients[row].size()) != columns) throw std::invalid_argument(kNotAMatrix);
+        for (int column = 0; column < columns; ++column)
             a(row, column) = ReadEntry(coefficients[row][column], EntryPlace{false, row, column}, decimalSeparator);
     }
     return a;
@@ -65,11 +64,11 @@ LinearSystem LinearSystem::FromTexts(const std::vector<std::vector<std::string>>
 }
 
 Matrix LinearSystem::Augmented() const {
-    const int order = Order();
-    Matrix augmented(order, order + 1);
-    for (int row = 0; row < order; ++row) {
-        for (int column = 0; column < order; ++column) augmented(row, column) = a_(row, column);
-        augmented(row, order) = b_[row];
+    const int unknowns = Unknowns();
+    Matrix augmented(Order(), unknowns + 1);
+    for (int row = 0; row < Order(); ++row) {
+        for (int column = 0; column < unknowns; ++column) augmented(row, column) = a_(row, column);
+        augmented(row, unknowns) = b_[row];
     }
     return augmented;
 }

@@ -10,4 +10,11 @@ namespace linalg {
 
 using Rational = mpq_class;
 
+// 10^exponent, exact.
+inline mpz_class PowerOfTen(unsigned long exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+    return power;
+}
+
 }  // namespace linalg

@@ -10,12 +10,6 @@ constexpr int kSignificantDigits = 15;
 constexpr long kLowestFixedExponent = -4;
 constexpr long kHighestFixedExponent = 14;
 
-mpz_class PowerOfTen(unsigned long exponent) {
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
-    return power;
-}
-
 // "цифра", "цифри", "цифр" as Ukrainian counts them.
 std::string DigitsWord(size_t count) {
     if (count % 10 == 1 && count % 100 != 11) return "цифра";

@@ -4,12 +4,12 @@
 #include "companion/linalg/Inverse.h"
 #include "companion/linalg/MatrixText.h"
 #include "companion/linalg/RowReduction.h"
+#include "companion/linalg/Worked.h"
 
 namespace linalg {
 
 namespace {
 
-const char* const kUnknownNames[] = {"x", "y", "z"};
 const char* const kParameterNames[] = {"t", "s", "u"};
 
 // "1 - t + 3/2·s", "-t", "0".
@@ -36,7 +36,7 @@ Document DeterminantsText(const LinearSystem& system, const NumberStyle& style) 
     report.Caption("Допоміжні визначники:");
     const auto determinants = CramerDeterminants(system);
     for (size_t j = 0; j < determinants.size(); ++j)
-        report.Line(std::string("D") + kUnknownNames[j] + " = " + NumberText(determinants[j], style));
+        report.Line("D" + UnknownName(static_cast<int>(j), system.Order()) + " = " + NumberText(determinants[j], style));
     return report;
 }
 
@@ -76,15 +76,15 @@ Document SolutionText(const Solution& solution, const NumberStyle& style) {
     case Solution::Kind::Unique:
         report.Caption("Єдиний розв'язок:");
         for (size_t i = 0; i < solution.unknowns.size(); ++i)
-            report.Line(std::string(kUnknownNames[i]) + " = " + NumberText(solution.unknowns[i].constant, style));
+            report.Line(UnknownName(static_cast<int>(i), static_cast<int>(solution.unknowns.size())) + " = " + NumberText(solution.unknowns[i].constant, style));
         break;
     case Solution::Kind::Infinite: {
         std::string caption = "Загальний розв'язок (вільні невідомі: ";
         for (size_t k = 0; k < solution.freeUnknowns.size(); ++k)
-            caption += (k > 0 ? ", " : "") + std::string(kUnknownNames[solution.freeUnknowns[k]]);
+            caption += (k > 0 ? ", " : "") + UnknownName(solution.freeUnknowns[k], static_cast<int>(solution.unknowns.size()));
         report.Caption(caption + "):");
         for (size_t i = 0; i < solution.unknowns.size(); ++i)
-            report.Line(std::string(kUnknownNames[i]) + " = " + ExpressionText(solution.unknowns[i], style));
+            report.Line(UnknownName(static_cast<int>(i), static_cast<int>(solution.unknowns.size())) + " = " + ExpressionText(solution.unknowns[i], style));
         break;
     }
     }

@@ -5,16 +5,16 @@
 //
 //   const WorkedReport report = Work(Method::Cramer, {{{"2", "1"}, {"1", "3"}}, {"5", "10"}}, ',');
 //   PlainText(report, NumberStyle(','))   -> "…\nx = 1\ny = 3\n"
+//   report.Result().solution->unknowns[0].constant == 1
 //
 // Work reads every entry first (coefficients row by row, then b), so a bad
 // entry fails before any working is shown.
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "companion/linalg/Document.h"
 #include "companion/linalg/RationalText.h"
+#include "companion/linalg/ReportModel.h"
 #include "rtl/Exceptions.h"
 
 namespace linalg {
@@ -55,17 +55,21 @@ private:
     EntryPlace place_;
 };
 
-// A method's working, ready to be rendered.
+// A method's working, ready to be rendered: its steps in order, and the
+// exact values it found.
 class WorkedReport {
 public:
-    explicit WorkedReport(std::function<Document(const NumberStyle&)> render) : render_(std::move(render)) {}
-    Document Render(const NumberStyle& style) const { return render_(style); }
+    WorkedReport(std::vector<ReportLine> lines, Outcome outcome)
+        : lines_(std::move(lines)), outcome_(std::move(outcome)) {}
+    const std::vector<ReportLine>& Lines() const { return lines_; }
+    const Outcome& Result() const { return outcome_; }
 
 private:
-    std::function<Document(const NumberStyle&)> render_;
+    std::vector<ReportLine> lines_;
+    Outcome outcome_;
 };
 
-// Works a method. Throws PlacedEntryError for the first bad entry, and
+// Works a method on A of 1 to kLargestSize rows and columns. Throws PlacedEntryError for the first bad entry, and
 // std::invalid_argument when the shape does not suit the method (A not
 // square where it must be, b missing where it is needed, b of another
 // length than A's rows, a size beyond kLargestSize).

@@ -27,12 +27,12 @@ struct BadEntryCase {
 
 const BadEntryCase kBadEntries[] = {
     {"comma with the '.' separator", {{"1", "0"}, {{"1", "2"}, {"3", "4,5"}}}, &TMatrixForm::DeterminantsButton,
-     "Клітинка a22 матриці A: «4,5» не є числом." + kHow},
+     "Клітинка a22 матриці A: «4,5» не є числом: дробову частину тут відділяють крапкою «.»." + kHow},
     {"letters in b", {{"1", "abc"}, {{"1", "2"}, {"3", "4"}}}, &TMatrixForm::GaussButton,
      "Поле b2: «abc» не є числом." + kHow},
     {"empty b", {{"", "0"}, {{"1", "2"}, {"3", "4"}}}, &TMatrixForm::RanksButton, "Поле b1: «» не є числом." + kHow},
     {"exponent out of range", {{"1", "0"}, {{"1E5000", "2"}, {"3", "4"}}}, &TMatrixForm::InverseButton,
-     "Клітинка a11 матриці A: «1E5000» не є числом." + kHow},
+     "Клітинка a11 матриці A: «1E5000» виходить за межі допустимих чисел." + kHow},
     {"space inside a number", {{"1", "0"}, {{"1", "2"}, {"3 4", "4"}}}, &TMatrixForm::TransposeButton,
      "Клітинка a21 матриці A: «3 4» не є числом." + kHow},
     {"zero denominator", {{"1", "0"}, {{"1", "2/0"}, {"3", "4"}}}, &TMatrixForm::GaussButton,

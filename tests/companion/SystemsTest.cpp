@@ -169,10 +169,12 @@ TEST(Systems, ABadEntryFailsWithAMessageNamingItsPlace) {
         std::string message;  // UTF-8
     };
     const BadEntry kBadEntries[] = {
-        {{{"1", "2"}, {"3", "4,5"}}, {"1", "2"}, '.', "Клітинка a22 матриці A: «4,5» не є числом." + kHowPoint},
-        {{{"1", "2"}, {"3", "4.5"}}, {"1", "2"}, ',', "Клітинка a22 матриці A: «4.5» не є числом." + kHowComma},
+        {{{"1", "2"}, {"3", "4,5"}}, {"1", "2"}, '.',
+         "Клітинка a22 матриці A: «4,5» не є числом: дробову частину тут відділяють крапкою «.»." + kHowPoint},
+        {{{"1", "2"}, {"3", "4.5"}}, {"1", "2"}, ',',
+         "Клітинка a22 матриці A: «4.5» не є числом: дробову частину тут відділяють комою «,»." + kHowComma},
         {{{"1", ""}, {"3", "4"}}, {"1", "2"}, '.', "Клітинка a12 матриці A: «» не є числом." + kHowPoint},
-        {good, {"1", "1E5000"}, '.', "Поле b2: «1E5000» не є числом." + kHowPoint},
+        {good, {"1", "1E5000"}, '.', "Поле b2: «1E5000» виходить за межі допустимих чисел." + kHowPoint},
         {good, {" 1 e3", "2"}, '.', "Поле b1: « 1 e3» не є числом." + kHowPoint},
         {good, {"1", "2/0"}, '.', "Поле b2: у дробі «2/0» знаменник дорівнює нулю." + kHowPoint},
         {{{"1", "2", "3"}, {"4", "5", "6"}, {"7", "1/0", "9"}}, {"1", "2", "3"}, '.',
@@ -191,10 +193,12 @@ TEST(Systems, ABadEntryFailsWithAMessageNamingItsPlace) {
     }
 }
 
-TEST(Systems, OnlyOrdersTwoAndThreeWithOneRightHandSidePerEquation) {
-    EXPECT_THROW(LinearSystem(linalg::Matrix(1, 1), {0}), std::invalid_argument);
-    EXPECT_THROW(LinearSystem(linalg::Matrix(4, 4), {0, 0, 0, 0}), std::invalid_argument);
-    EXPECT_THROW(LinearSystem(linalg::Matrix(2, 3), {0, 0}), std::invalid_argument);
+// The algebra sets no largest size: any m × n from 1 × 1, one b per equation.
+TEST(Systems, AnySizeWithOneRightHandSidePerEquation) {
+    EXPECT_NO_THROW(LinearSystem(linalg::Matrix(1, 1), {0}));
+    EXPECT_NO_THROW(LinearSystem(linalg::Matrix(7, 7), std::vector<linalg::Rational>(7)));
+    EXPECT_NO_THROW(LinearSystem(linalg::Matrix(2, 3), {0, 0}));
+    EXPECT_THROW(LinearSystem(linalg::Matrix(0, 0), {}), std::invalid_argument);
     EXPECT_THROW(LinearSystem(linalg::Matrix(2, 2), {0, 0, 0}), std::invalid_argument);
     EXPECT_THROW(LinearSystem::FromTexts({{"1", "2"}, {"3"}}, {"1", "2"}, '.'), std::invalid_argument);
 }
@@ -204,9 +208,10 @@ TEST(Systems, CoefficientMatrixAlone) {
     EXPECT_EQ(linalg::CoefficientMatrixFromTexts({{"1", "0,5"}, {"-3", "1E2"}}, ','),
               (linalg::Matrix{{1, Q("1/2")}, {-3, 100}}));
     EXPECT_THROW(linalg::CoefficientMatrixFromTexts({{"1", "2"}, {"3", "4.5"}}, ','), EConvertError);
-    EXPECT_THROW(linalg::CoefficientMatrixFromTexts({{"1"}}, '.'), std::invalid_argument);
-    EXPECT_THROW(linalg::CoefficientMatrixFromTexts(std::vector<Texts>(4, Texts(4, "1")), '.'), std::invalid_argument);
-    EXPECT_THROW(linalg::CoefficientMatrixFromTexts({{"1", "2", "3"}, {"4", "5", "6"}}, '.'), std::invalid_argument);
+    EXPECT_EQ(linalg::CoefficientMatrixFromTexts({{"1", "2", "3"}, {"4", "5", "6"}}, '.'),
+              (linalg::Matrix{{1, 2, 3}, {4, 5, 6}}));
+    EXPECT_THROW(linalg::CoefficientMatrixFromTexts({}, '.'), std::invalid_argument);
+    EXPECT_THROW(linalg::CoefficientMatrixFromTexts({{"1", "2"}, {"3"}}, '.'), std::invalid_argument);
 }
 
 }  // namespace

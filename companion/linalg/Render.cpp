@@ -1,0 +1,359 @@
+#include "companion/linalg/Render.h"
+
+#include <algorithm>
+
+#include "companion/linalg/Document.h"
+
+namespace linalg {
+
+namespace {
+
+constexpr const char* kMinus = "−";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Rewrites each "_digits" of a text with the given spelling of the digits.
+template <typename Spell>
+std::string WithSubscripts(const std::string& text, Spell spell) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '_' && i + 1 < text.size() && IsDigit(text[i + 1])) {
+            size_t end = i + 1;
+            while (end < text.size() && IsDigit(text[end])) ++end;
+            out += spell(text.substr(i + 1, end - i - 1));
+            i = end - 1;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string ReplacedAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A fraction with the typographic minus: "−3/4".
+std::string SignedFraction(const Rational& value, const NumberStyle& style) {
+    const std::string text = FractionText(value, style);
+    return sgn(value) < 0 ? kMinus + text.substr(1) : text;
+}
+
+std::string NumberPieceText(const Piece& piece, const NumberStyle& style, bool ascii) {
+    std::string text = piece.withDecimal ? NumberText(piece.number, style) : FractionText(piece.number, style);
+    if (!ascii) text = ReplacedAll(text, "-", kMinus);
+    if (piece.bracketNegative && sgn(piece.number) < 0) text = "(" + text + ")";
+    return text;
+}
+
+// ---- plain text ----
+
+std::string PlainSubscripts(const std::string& text, bool ascii) {
+    if (ascii) return ReplacedAll(WithSubscripts(text, [](const std::string& digits) { return digits; }), kMinus, "-");
+    return WithSubscripts(text, [](const std::string& digits) {
+        static const char* const kSubscriptDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+        std::string out;
+        for (char d : digits) out += kSubscriptDigits[d - '0'];
+        return out;
+    });
+}
+
+// A piece laid out over lines, its text line numbered by baseline.
+struct Box {
+    std::vector<std::string> rows;
+    size_t baseline = 0;
+    size_t width = 0;
+};
+
+Box MatrixBox(const MatrixBlock& block, const NumberStyle& style, bool besideText) {
+    const Matrix& m = block.values;
+    std::vector<std::vector<std::string>> cells(m.Rows());
+    std::vector<size_t> widths(m.Columns(), 0);
+    for (int i = 0; i < m.Rows(); ++i)
+        for (int j = 0; j < m.Columns(); ++j) {
+            std::string cell = SignedFraction(m(i, j), style);
+            if (std::find(block.marked.begin(), block.marked.end(), std::pair{i, j}) != block.marked.end())
+                cell = "[" + cell + "]";
+            widths[j] = std::max(widths[j], DisplayWidth(cell));
+            cells[i].push_back(std::move(cell));
+        }
+    const int height = m.Rows();
+    const bool bars = block.frame == MatrixBlock::Frame::Bars;
+    std::vector<std::string> rows;
+    for (int i = 0; i < height; ++i) {
+        std::string row;
+        for (int j = 0; j < m.Columns(); ++j) {
+            if (j > 0) row += j == block.barBeforeColumn ? "  |  " : "  ";
+            row.append(widths[j] - DisplayWidth(cells[i][j]), ' ');
+            row += cells[i][j];
+        }
+        rows.push_back(std::move(row));
+    }
+    // An even number of rows gets a spacer line in the middle for the text beside it.
+    if (height % 2 == 0 && besideText) {
+        const size_t innerWidth = rows.empty() ? 0 : DisplayWidth(rows[0]);
+        std::string spacer(innerWidth, ' ');
+        if (block.barBeforeColumn > 0) {
+            size_t at = 0;
+            for (int j = 0; j < block.barBeforeColumn; ++j) at += widths[j] + (j > 0 ? 2 : 0);
+            spacer.replace(at + 2, 1, "|");
+        }
+        rows.insert(rows.begin() + height / 2, spacer);
+    }
+    const size_t total = rows.size();
+    for (size_t i = 0; i < total; ++i) {
+        std::string left, right;
+        if (bars) {
+            left = right = "│";
+        } else if (total == 1) {
+            left = "(", right = ")";
+        } else if (i == 0) {
+            left = "⎛", right = "⎞";
+        } else if (i + 1 == total) {
+            left = "⎝", right = "⎠";
+        } else {
+            left = "⎜", right = "⎟";
+        }
+        rows[i] = left + rows[i] + right;
+    }
+    Box box{std::move(rows), total / 2, 0};
+    box.width = box.rows.empty() ? 0 : DisplayWidth(box.rows[0]);
+    return box;
+}
+
+std::string PlainLine(const ReportLine& line, const NumberStyle& style) {
+    const bool ascii = line.kind == ReportLine::Kind::Answer || line.kind == ReportLine::Kind::Verdict;
+    const bool besideText = std::any_of(line.pieces.begin(), line.pieces.end(),
+                                        [](const Piece& piece) { return piece.kind != Piece::Kind::Matrix; });
+    std::vector<Box> boxes;
+    for (const Piece& piece : line.pieces) {
+        if (piece.kind == Piece::Kind::Matrix) {
+            boxes.push_back(MatrixBox(*piece.matrix, style, besideText));
+        } else {
+            std::string text = piece.kind == Piece::Kind::Text ? PlainSubscripts(piece.text, ascii)
+                                                               : NumberPieceText(piece, style, ascii);
+            const size_t width = DisplayWidth(text);
+            boxes.push_back({{std::move(text)}, 0, width});
+        }
+    }
+    size_t above = 0, below = 0;
+    for (const Box& box : boxes) {
+        above = std::max(above, box.baseline);
+        below = std::max(below, box.rows.size() - box.baseline - 1);
+    }
+    std::vector<std::string> rows(above + below + 1);
+    for (const Box& box : boxes) {
+        const size_t top = above - box.baseline;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            if (r >= top && r < top + box.rows.size())
+                rows[r] += box.rows[r - top];
+            else
+                rows[r].append(box.width, ' ');
+        }
+    }
+    std::string text;
+    for (std::string& row : rows) {
+        row.erase(row.find_last_not_of(' ') + 1);
+        text += row + "\n";
+    }
+    return text;
+}
+
+// ---- HTML ----
+
+std::string HtmlEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string HtmlText(const std::string& text) {
+    return WithSubscripts(HtmlEscaped(text), [](const std::string& digits) { return "<sub>" + digits + "</sub>"; });
+}
+
+std::string HtmlMatrix(const MatrixBlock& block, const NumberStyle& style) {
+    const Matrix& m = block.values;
+    const char* side = block.frame == MatrixBlock::Frame::Bars ? "1px solid black" : "2px solid black";
+    std::string html = std::string("<table cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: collapse; "
+                                   "border-left: ") +
+                       side + "; border-right: " + side + "\">";
+    for (int i = 0; i < m.Rows(); ++i) {
+        html += "<tr>";
+        for (int j = 0; j < m.Columns(); ++j) {
+            html += j == block.barBeforeColumn ? "<td align=\"right\" style=\"border-left: 1px solid black\">"
+                                               : "<td align=\"right\">";
+            const std::string cell = HtmlEscaped(SignedFraction(m(i, j), style));
+            const bool marked =
+                std::find(block.marked.begin(), block.marked.end(), std::pair{i, j}) != block.marked.end();
+            html += marked ? "<b><u>" + cell + "</u></b>" : cell;
+            html += "</td>";
+        }
+        html += "</tr>";
+    }
+    return html + "</table>";
+}
+
+std::string HtmlLine(const ReportLine& line, const NumberStyle& style) {
+    const bool hasMatrix = std::any_of(line.pieces.begin(), line.pieces.end(),
+                                       [](const Piece& piece) { return piece.kind == Piece::Kind::Matrix; });
+    std::string html;
+    for (const Piece& piece : line.pieces) {
+        std::string part = piece.kind == Piece::Kind::Text     ? HtmlText(piece.text)
+                           : piece.kind == Piece::Kind::Number ? HtmlEscaped(NumberPieceText(piece, style, false))
+                                                               : HtmlMatrix(*piece.matrix, style);
+        html += hasMatrix ? "<td style=\"white-space: pre\">" + part + "</td>" : part;
+    }
+    if (hasMatrix) return "<table cellspacing=\"0\" cellpadding=\"2\"><tr>" + html + "</tr></table>\n";
+    if (line.kind == ReportLine::Kind::Caption || line.kind == ReportLine::Kind::Verdict)
+        return "<p><b>" + html + "</b></p>\n";
+    return html.empty() ? "<p>&nbsp;</p>\n" : "<p>" + html + "</p>\n";
+}
+
+// ---- LaTeX ----
+
+std::string LatexEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '\\': out += "\\textbackslash{}"; break;
+        case '{': case '}': case '#': case '$': case '%': case '&': out += std::string("\\") + c; break;
+        case '^': out += "\\^{}"; break;
+        case '~': out += "\\ensuremath{\\sim}"; break;
+        case '|': out += "\\ensuremath{|}"; break;
+        case '<': out += "\\ensuremath{<}"; break;
+        case '>': out += "\\ensuremath{>}"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string LatexText(const std::string& text) {
+    // Subscripts first, while "_" still marks them; any other "_" is escaped after.
+    std::string out;
+    const std::string marked = WithSubscripts(text, [](const std::string& digits) { return "\x01" + digits + "\x02"; });
+    std::string escaped = LatexEscaped(marked);
+    escaped = ReplacedAll(escaped, "_", "\\_");
+    escaped = ReplacedAll(escaped, "\x01", "\\ensuremath{{}_{");
+    return ReplacedAll(escaped, "\x02", "}}");
+}
+
+std::string LatexInteger(const mpz_class& value, const NumberStyle& style) {
+    return LatexEscaped(IntegerText(value, style));
+}
+
+// A value in math mode: "-\frac{1}{3}", "5".
+std::string LatexFraction(const Rational& value, const NumberStyle& style) {
+    const mpz_class magnitude = abs(value.get_num());
+    const std::string sign = sgn(value) < 0 ? "-" : "";
+    if (value.get_den() == 1) return sign + LatexInteger(magnitude, style);
+    return sign + "\\frac{" + LatexInteger(magnitude, style) + "}{" + LatexInteger(value.get_den(), style) + "}";
+}
+
+std::string LatexNumber(const Piece& piece, const NumberStyle& style) {
+    std::string text = LatexFraction(piece.number, style);
+    if (piece.bracketNegative && sgn(piece.number) < 0) text = "\\left(" + text + "\\right)";
+    if (piece.withDecimal) {
+        const std::string decimal = DecimalText(piece.number, style.decimalSeparator);
+        if (decimal != FractionText(piece.number, style))
+            text += "\\ \\text{(" + LatexText(ReplacedAll(decimal, "-", kMinus)) + ")}";
+    }
+    return text;
+}
+
+std::string LatexMatrix(const MatrixBlock& block, const NumberStyle& style) {
+    const Matrix& m = block.values;
+    std::string columns;
+    for (int j = 0; j < m.Columns(); ++j) columns += std::string(j == block.barBeforeColumn ? "|" : "") + "c";
+    const bool bars = block.frame == MatrixBlock::Frame::Bars;
+    std::string latex = std::string(bars ? "\\left|" : "\\left(") + "\\begin{array}{" + columns + "}";
+    for (int i = 0; i < m.Rows(); ++i) {
+        for (int j = 0; j < m.Columns(); ++j) {
+            if (j > 0) latex += " & ";
+            const std::string cell = LatexFraction(m(i, j), style);
+            const bool marked =
+                std::find(block.marked.begin(), block.marked.end(), std::pair{i, j}) != block.marked.end();
+            latex += marked ? "\\boxed{" + cell + "}" : cell;
+        }
+        if (i + 1 < m.Rows()) latex += " \\\\ ";
+    }
+    return latex + "\\end{array}" + (bars ? "\\right|" : "\\right)");
+}
+
+std::string LatexLine(const ReportLine& line, const NumberStyle& style) {
+    const bool hasMatrix = std::any_of(line.pieces.begin(), line.pieces.end(),
+                                       [](const Piece& piece) { return piece.kind == Piece::Kind::Matrix; });
+    std::string latex;
+    for (const Piece& piece : line.pieces) {
+        switch (piece.kind) {
+        case Piece::Kind::Text:
+            latex += hasMatrix ? "\\text{" + LatexText(piece.text) + "}" : LatexText(piece.text);
+            break;
+        case Piece::Kind::Number:
+            latex += hasMatrix ? LatexNumber(piece, style) : "$" + LatexNumber(piece, style) + "$";
+            break;
+        case Piece::Kind::Matrix:
+            latex += LatexMatrix(*piece.matrix, style);
+            break;
+        }
+    }
+    if (hasMatrix) return "\\[ " + latex + " \\]\n";
+    if (line.kind == ReportLine::Kind::Caption || line.kind == ReportLine::Kind::Verdict)
+        return "\\medskip\\noindent\\textbf{" + latex + "}\\par\n";
+    return latex.empty() ? "\\medskip\n" : "\\noindent " + latex + "\\par\n";
+}
+
+constexpr const char* kLatexPreamble =
+    "\\documentclass[a4paper]{article}\n"
+    "\\usepackage[T2A]{fontenc}\n"
+    "\\usepackage[utf8]{inputenc}\n"
+    "\\usepackage[ukrainian]{babel}\n"
+    "\\usepackage{amsmath,amssymb}\n"
+    "\\setcounter{MaxMatrixCols}{20}\n"
+    "\\DeclareUnicodeCharacter{0394}{\\ensuremath{\\Delta}}\n"
+    "\\DeclareUnicodeCharacter{2212}{\\ensuremath{-}}\n"
+    "\\DeclareUnicodeCharacter{2248}{\\ensuremath{\\approx}}\n"
+    "\\DeclareUnicodeCharacter{2260}{\\ensuremath{\\neq}}\n"
+    "\\DeclareUnicodeCharacter{2208}{\\ensuremath{\\in}}\n"
+    "\\DeclareUnicodeCharacter{211D}{\\ensuremath{\\mathbb{R}}}\n"
+    "\\DeclareUnicodeCharacter{1D40}{\\ensuremath{^{\\mathsf{T}}}}\n"
+    "\\DeclareUnicodeCharacter{207B}{\\ensuremath{{}^{-}}}\n"
+    "\\DeclareUnicodeCharacter{00B9}{\\ensuremath{{}^{1}}}\n"
+    "\\DeclareUnicodeCharacter{2192}{\\ensuremath{\\rightarrow}}\n"
+    "\\DeclareUnicodeCharacter{2194}{\\ensuremath{\\leftrightarrow}}\n"
+    "\\DeclareUnicodeCharacter{21D2}{\\ensuremath{\\Rightarrow}}\n"
+    "\\DeclareUnicodeCharacter{00B7}{\\ensuremath{\\cdot}}\n"
+    "\\DeclareUnicodeCharacter{2026}{\\ensuremath{\\ldots}}\n"
+    "\\DeclareUnicodeCharacter{2211}{\\ensuremath{\\sum}}\n"
+    "\\begin{document}\n";
+
+}  // namespace
+
+std::string RenderPlainText(const std::vector<ReportLine>& lines, const NumberStyle& style) {
+    std::string text;
+    for (const ReportLine& line : lines) text += PlainLine(line, style);
+    return text;
+}
+
+std::string RenderHtml(const std::vector<ReportLine>& lines, const NumberStyle& style) {
+    std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
+    for (const ReportLine& line : lines) html += HtmlLine(line, style);
+    return html + "</body></html>\n";
+}
+
+std::string RenderLatex(const std::vector<ReportLine>& lines, const NumberStyle& style) {
+    std::string latex = kLatexPreamble;
+    for (const ReportLine& line : lines) latex += LatexLine(line, style);
+    return latex + "\\end{document}\n";
+}
+
+}  // namespace linalg

@@ -1,0 +1,115 @@
+// The three renderings of worked reports, each on a few fixtures: the plain
+// text's layout and endings, the HTML's tables, the LaTeX's environments.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "companion/linalg/Work.h"
+
+namespace {
+
+using linalg::Method;
+
+std::string Plain(Method method, const linalg::TypedEntries& entries, char separator = '.') {
+    return linalg::PlainText(linalg::Work(method, entries, separator), linalg::NumberStyle(separator));
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+TEST(PlainText, AnOrderTwoCramerReportWholeWithTheDeterminantBetweenTheRows) {
+    EXPECT_EQ(Plain(Method::Cramer, {{{"2", "1"}, {"1", "3"}}, {"5", "10"}}),
+              "Система рівнянь:\n"
+              "2x + y = 5\n"
+              "x + 3y = 10\n"
+              "Головний визначник системи:\n"
+              "    │2  1│\n"
+              "Δ = │    │ = 2·3 − 1·1 = 6 − 1 = 5\n"
+              "    │1  3│\n"
+              "Допоміжний визначник Δx: стовпець 1 матриці A замінено стовпцем вільних членів.\n"
+              "     │ 5  1│\n"
+              "Δx = │     │ = 5·3 − 1·10 = 15 − 10 = 5\n"
+              "     │10  3│\n"
+              "Допоміжний визначник Δy: стовпець 2 матриці A замінено стовпцем вільних членів.\n"
+              "     │2   5│\n"
+              "Δy = │     │ = 2·10 − 5·1 = 20 − 5 = 15\n"
+              "     │1  10│\n"
+              "Δ ≠ 0, тож розв'язок єдиний і його дають формули Крамера:\n"
+              "x = Δx/Δ = 5/5 = 1\n"
+              "y = Δy/Δ = 15/5 = 3\n"
+              "Перевірка підстановкою:\n"
+              "2·1 + 1·3 = 5 = b₁ — правильно.\n"
+              "1·1 + 3·3 = 10 = b₂ — правильно.\n"
+              "Єдиний розв'язок:\n"
+              "x = 1\n"
+              "y = 3\n");
+}
+
+// How each method's plain text ends (and the Gauss reports begin), as tools read it.
+TEST(PlainText, EndingsInTheAgreedShape) {
+    const linalg::TypedEntries system = {{{"1", "2"}, {"3", "-1"}}, {"5", "6"}};
+    EXPECT_TRUE(EndsWith(Plain(Method::Cramer, system), "Єдиний розв'язок:\nx = 17/7 (≈2.42857142857143)\ny = 9/7 (≈1.28571428571429)\n"));
+    EXPECT_TRUE(EndsWith(Plain(Method::Determinant, system), "\ndet A = -7\n"));
+    EXPECT_TRUE(EndsWith(Plain(Method::Rank, system), "\nrank A = 2\nrank (A | b) = 2\n"));
+    EXPECT_TRUE(EndsWith(Plain(Method::Rank, {system.a, {}}), "\nrank A = 2\n"));
+    EXPECT_TRUE(StartsWith(Plain(Method::Gauss, system), "Розширена матриця системи (A | b):\n⎛1   2  |  5⎞\n⎝3  −1  |  6⎠\n"));
+    EXPECT_TRUE(EndsWith(Plain(Method::GaussJordan, {{{"1", "1"}, {"2", "2"}}, {"1", "3"}}), "\nСистема не має розв'язків\n"));
+    // Beyond three unknowns: x1 … xn and t1 … tk, ASCII, the minus a hyphen.
+    EXPECT_TRUE(EndsWith(Plain(Method::Gauss, {{{"1", "0", "0", "1"}, {"0", "1", "0", "-1"}}, {"1", "-2"}}),
+                         "Загальний розв'язок (вільні невідомі: x3, x4):\n"
+                         "x1 = 1 - t2\nx2 = -2 + t2\nx3 = t1\nx4 = t2\n"));
+    EXPECT_TRUE(EndsWith(Plain(Method::Gauss, {{{"1", "1", "1"}}, {"1"}}), "x = 1 - t - s\ny = t\nz = s\n"));
+}
+
+TEST(PlainText, DecimalsKeepTheirSeparatorAndTypedEntriesShowTheirValues) {
+    const std::string text = Plain(Method::Cramer, {{{"0,1", "1"}, {"1", "1"}}, {"1", "0"}}, ',');
+    EXPECT_NE(text.find("a₁₁ = «0,1» = 1/10\n"), std::string::npos) << text;
+    EXPECT_TRUE(EndsWith(text, "x = -10/9 (≈-1,11111111111111)\ny = 10/9 (≈1,11111111111111)\n")) << text;
+    // Sums of fractions go over their common denominator.
+    EXPECT_NE(text.find("= 1/10 − 1 = (1 − 10)/10 = −9/10"), std::string::npos) << text;
+}
+
+TEST(PlainText, RowOperationsPivotsAndEquivalence) {
+    const std::string text = Plain(Method::Gauss, {{{"0", "1"}, {"2", "4"}}, {"3", "6"}});
+    EXPECT_NE(text.find("R₁ ↔ R₂"), std::string::npos) << text;
+    EXPECT_NE(text.find("~ ⎜"), std::string::npos) << text;
+    EXPECT_NE(text.find("[2]"), std::string::npos) << text;
+    EXPECT_TRUE(EndsWith(text, "x = -3\ny = 3\n")) << text;
+}
+
+TEST(Html, MatricesAreTablesAndTheAugmentedBarABorder) {
+    const std::string html = linalg::Html(linalg::Work(Method::Gauss, {{{"1", "2"}, {"3", "4"}}, {"5", "6"}}, '.'),
+                                          linalg::NumberStyle('.'));
+    EXPECT_TRUE(StartsWith(html, "<html><head><meta charset=\"utf-8\"></head><body>"));
+    EXPECT_NE(html.find("<p><b>Розширена матриця системи (A | b):</b></p>"), std::string::npos);
+    EXPECT_NE(html.find("<td align=\"right\">1</td><td align=\"right\">2</td><td align=\"right\" "
+                        "style=\"border-left: 1px solid black\">5</td>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<b><u>1</u></b>"), std::string::npos) << "a pivot";
+    EXPECT_NE(html.find("R<sub>2</sub>"), std::string::npos);
+    EXPECT_TRUE(EndsWith(html, "</body></html>\n"));
+}
+
+TEST(Latex, AWholeDocumentWithAmsmathDeterminantsAndTheAugmentedBar) {
+    const auto latex = [](Method method, const linalg::TypedEntries& entries) {
+        return linalg::Latex(linalg::Work(method, entries, '.'), linalg::NumberStyle('.'));
+    };
+    const std::string cramer = latex(Method::Cramer, {{{"1", "1/2"}, {"-3", "4"}}, {"5", "6"}});
+    EXPECT_TRUE(StartsWith(cramer, "\\documentclass[a4paper]{article}\n"));
+    EXPECT_NE(cramer.find("\\usepackage{amsmath,amssymb}"), std::string::npos);
+    EXPECT_NE(cramer.find("\\left|\\begin{array}{cc}1 & \\frac{1}{2} \\\\ -3 & 4\\end{array}\\right|"),
+              std::string::npos)
+        << cramer;
+    EXPECT_TRUE(EndsWith(cramer, "\\end{document}\n"));
+    const std::string gauss = latex(Method::Gauss, {{{"1", "2"}, {"3", "4"}}, {"5", "6"}});
+    EXPECT_NE(gauss.find("\\left(\\begin{array}{cc|c}"), std::string::npos) << gauss;
+    EXPECT_NE(gauss.find("\\boxed{1}"), std::string::npos);
+    EXPECT_NE(gauss.find("R\\ensuremath{{}_{2}}"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#!/bin/bash
+# Kelvano_Act.exe as a command: runs with no display at all, prints the
+# report on standard output and exits 0; a bad entry gives the Ukrainian
+# message on standard error and exit status 2.
+set -u
+exe=$1
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+run() {  # run ARGS...: sets out, err, status
+    local errfile
+    errfile=$(mktemp)
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$exe" "$@" 2>"$errfile")
+    status=$?
+    err=$(cat "$errfile")
+    rm -f "$errfile"
+}
+
+run --method det --matrix "1 2; 3 4"
+[ "$status" = 0 ] || fail "det: status $status ($err)"
+[ "$(tail -n 1 <<<"$out")" = "det A = -2" ] || fail "det: last line $(tail -n 1 <<<"$out")"
+
+run --method cramer --matrix "2 1; 1 3" --rhs "5; 10"
+[ "$(tail -n 3 <<<"$out")" = $'Єдиний розв\'язок:\nx = 1\ny = 3' ] || fail "cramer: ending $(tail -n 3 <<<"$out")"
+
+run --method gauss --matrix "1 2; 3 4" --rhs "5; 6" --format text
+[ "$(head -n 3 <<<"$out")" = $'Розширена матриця системи (A | b):\n⎛1  2  |  5⎞\n⎝3  4  |  6⎠' ] ||
+    fail "gauss: opening $(head -n 3 <<<"$out")"
+[ "$(tail -n 2 <<<"$out")" = $'x = -4\ny = 9/2 (4.5)' ] || fail "gauss: ending $(tail -n 2 <<<"$out")"
+
+run --method rank --matrix "1 2 3; 2 4 6" --rhs "1; 3"
+[ "$(tail -n 2 <<<"$out")" = $'rank A = 1\nrank (A | b) = 2' ] || fail "rank: ending $(tail -n 2 <<<"$out")"
+
+run --method=transpose --matrix="1 2 3" --format html
+grep -q '^<html>' <<<"$out" || fail "html: no page"
+
+run --method inverse --matrix "2 0; 0 4" --format latex
+grep -q 'documentclass' <<<"$out" || fail "latex: no document"
+
+run --method det --matrix "1 x; 3 4"
+[ "$status" = 2 ] || fail "bad entry: status $status"
+[ -z "$out" ] || fail "bad entry: printed a report"
+grep -q '^Клітинка a12 матриці A: «x» не є числом\.' <<<"$err" || fail "bad entry: message $err"
+
+run --method det --matrix "1 2 3; 4 5 6"
+[ "$status" = 2 ] || fail "not square: status $status"
+
+run --method sideways --matrix "1"
+[ "$status" = 2 ] || fail "unknown method: status $status"
+
+exit $((failures > 0))
