@@ -19,8 +19,8 @@ BUILD_PACKAGES := cmake make g++ pkgconf qt6-base-dev libgmp-dev
 RUN_PACKAGES := $(BUILD_PACKAGES) qt6-qpa-plugins fonts-wine fonts-yanone-kaffeesatz xdg-utils \
                 qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev locales \
-                 appstream desktop-file-utils man-db python3 time
-SCREENSHOT_PACKAGES := $(TEST_PACKAGES) xvfb xauth
+                 appstream desktop-file-utils man-db python3 time xvfb xauth qt6-gtk-platformtheme
+SCREENSHOT_PACKAGES := $(TEST_PACKAGES)
 FUZZ_PACKAGES := cmake make clang-14 libclang-rt-14-dev
 DEB_PACKAGES := dpkg-dev debhelper fakeroot lintian devscripts
 
