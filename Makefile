@@ -20,10 +20,10 @@ BUILD_PACKAGES := cmake make g++ pkgconf qt6-base-dev libgmp-dev
 RUN_PACKAGES := $(BUILD_PACKAGES) qt6-qpa-plugins fonts-wine fonts-yanone-kaffeesatz xdg-utils \
                 qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev locales \
-                 appstream desktop-file-utils man-db python3 time \
-                 xvfb dbus at-spi2-core python3-pyatspi \
+                 appstream desktop-file-utils man-db python3 time xvfb xauth qt6-gtk-platformtheme \
+                 dbus at-spi2-core python3-pyatspi \
                  texlive-latex-base texlive-latex-recommended texlive-lang-cyrillic
-SCREENSHOT_PACKAGES := $(TEST_PACKAGES) xvfb xauth
+SCREENSHOT_PACKAGES := $(TEST_PACKAGES)
 FUZZ_PACKAGES := cmake make clang-14 libclang-rt-14-dev
 DEB_PACKAGES := dpkg-dev debhelper fakeroot lintian devscripts
 

@@ -73,8 +73,11 @@ void InstallClassicLook() {
     QApplication::setFont(WindowFont());
 }
 
+// The bitmap face has one strike of 11 pixels: wherever a logical pixel is
+// more than one device pixel, Qt would draw that strike unscaled and spread
+// its letters over the doubled advances, so the outline face is used there.
 QFont WindowFont() {
-    if (DisplayDpi() != kDesignDpi) {
+    if (DisplayDpi() != kDesignDpi || DevicePixelRatio() != 1.0) {
         QFont font = FontOf(ScaledWindowFamily(), ScaledToDisplay(kWindowFontCharacterHeight));
         font.setStretch(QFont::SemiCondensed);
         return font;

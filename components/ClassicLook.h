@@ -15,7 +15,8 @@ void InstallClassicLook();
 // 13), from the free bitmap clone Debian ships with Wine's fonts. On a
 // desktop scaled for larger text (DisplayDpi) the character height grows by
 // dpi / 96 in a condensed outline face, since the bitmap face has no larger
-// strike Qt can reach.
+// strike Qt can reach; where the desktop draws a logical pixel as several
+// device pixels (DevicePixelRatio), the outline face is used at 11 pixels.
 QFont WindowFont();
 
 // A decorative face with Cyrillic at character height 19 pixels, for titles.

@@ -9,7 +9,9 @@
 // - a grid cell shows its text from the cell's left edge, cut at the cell's
 //   edge; the current cell of the focused grid keeps the cell colour inside a
 //   dotted focus rectangle, every other selected cell (the current cell of a
-//   grid without the focus too) is drawn in the highlight colours.
+//   grid without the focus too) is drawn in the highlight colours;
+// - a radio button's round mark grows with its font's text height, as the
+//   control does, and is drawn pixel for pixel, unsmoothed, when unscaled.
 
 class QStyle;
 

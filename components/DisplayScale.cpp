@@ -67,6 +67,11 @@ int DisplayDpi() {
     return dpi;
 }
 
+double DevicePixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 int ScaledToDisplay(int designedPixels) { return (designedPixels * DisplayDpi() + kDesignDpi / 2) / kDesignDpi; }
 
 }  // namespace ui

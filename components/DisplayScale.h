@@ -25,6 +25,11 @@ public:
 // Once the application object exists; kDesignDpi on an unscaled desktop.
 int DisplayDpi();
 
+// Device pixels per logical pixel of the desktop's screen: 2 on a desktop
+// whose compositor doubles every window (a Wayland session scaled by 2),
+// though its dpi for fonts stays 96; 1 on an unscaled desktop.
+double DevicePixelRatio();
+
 // A height designed at kDesignDpi, on this desktop: rounded half up, as the
 // desktop scales font heights.
 int ScaledToDisplay(int designedPixels);

@@ -28,18 +28,32 @@ void UpdateTabStops(QWidget* parent) {
 // Up on the first radio button and Down on the last go on to the previous
 // and next control in tab order, as arrow keys do elsewhere on the window;
 // between the radio buttons they move the check.
+// Enter is the window's (its default button's): some desktops' platform
+// themes (Qt's GNOME theme among them) make Enter press a focused button as
+// Space does, which would keep it from the window.
 class RadioButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        if (IsEnter(event)) return event->ignore();
         QRadioButton::keyPressEvent(event);
         const int key = event->key();
         const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
         if (!arrow || event->isAccepted()) return;
         focusNextPrevChild(key == Qt::Key_Down || key == Qt::Key_Right);
         event->accept();
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (IsEnter(event)) return event->ignore();
+        QRadioButton::keyReleaseEvent(event);
+    }
+
+private:
+    static bool IsEnter(const QKeyEvent* event) {
+        return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     }
 };
 

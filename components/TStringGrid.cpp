@@ -1,7 +1,9 @@
 #include "components/TStringGrid.h"
 
 #include <QHeaderView>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -15,12 +17,15 @@ constexpr int kDefaultColWidth = 64;
 constexpr int kGridLineWidth = 1;
 constexpr QRgb kGridLineColor = 0xC0C0C0;  // silver
 
+class GridView;
+
 // Each cell is edited in a LineEditor, so a cell of megabytes edits as fast
 // as a short one. The editor hands its text to the model on every keystroke,
-// not only when it closes; Escape in an open editor does nothing.
+// not only when it closes. The keys that leave or close an open editor go to
+// the grid before the editor sees them (GridView::KeyInEditor).
 class LiveEditDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit LiveEditDelegate(GridView* grid);
 
     // The editor opens with the cell's whole text selected, so typing
     // replaces it.
@@ -51,68 +56,139 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* editor, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            return true;
-        return QStyledItemDelegate::eventFilter(editor, event);
-    }
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     static const std::string& CellOf(const QModelIndex& index) {
         return static_cast<const CellModel*>(index.model())->Cell(index.column(), index.row());
     }
+
+    GridView* grid_;
 };
 
-// The grid uses Enter itself: it opens the current cell's editor (and the
-// open editor closes on it), so Enter in the grid never reaches a button.
-// Tab leaves the grid for the next control, from an open editor too.
+bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// A key that opens the current cell's editor and goes on into it: a
+// character, or Backspace, which then empties the cell.
+bool TypesIntoCell(const QKeyEvent* key) {
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (key->key() == Qt::Key_Backspace) return true;
+    const QString text = key->text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
+// The grid moves its current cell by the keyboard with no editor open:
+// arrows, Home/End (first and last column), Ctrl+Home/Ctrl+End (first and
+// last cell), PgUp/PgDn (a page of rows); Shift with them selects a range.
+// Enter or F2 opens the current cell's editor, a typed character opens it
+// with that character in place of the cell's text, and a click on the
+// current cell opens it. In an open editor Left/Right/Home/End move the caret;
+// Enter closes it, Up/Down/PgUp/PgDn close it and move, Tab and Shift+Tab
+// close it and leave the grid, each keeping the text; Escape does nothing.
+// Tab leaves the grid for the next control, and Escape on a grid with no
+// editor open goes to the window; so Enter in the grid never reaches a
+// button.
 class GridView : public QTableView {
 public:
-    explicit GridView(QWidget* parent) : QTableView(parent) { setTabKeyNavigation(false); }
+    explicit GridView(QWidget* parent) : QTableView(parent) {
+        setTabKeyNavigation(false);
+        setEditTriggers(SelectedClicked | DoubleClicked);
+    }
 
     // A grid always has a current cell: the top left one to begin with and
-    // whenever its size changes. Making it current opens no editor.
-    void MakeTopLeftCurrent() {
-        movingCurrentFromCode_ = true;
-        setCurrentIndex(model()->index(0, 0));
-        movingCurrentFromCode_ = false;
+    // whenever its size changes.
+    void MakeTopLeftCurrent() { setCurrentIndex(model()->index(0, 0)); }
+
+    // Closes the open cell editor, if any, keeping its text.
+    void CloseEditor() {
+        if (QWidget* editor = OpenEditor()) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+
+    // What the grid does with a key pressed in the open editor; false leaves
+    // the key to the editor.
+    bool KeyInEditor(QKeyEvent* key) {
+        switch (key->key()) {
+            case Qt::Key_Escape:
+                return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                CloseEditor();
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                CloseEditor();
+                QTableView::keyPressEvent(key);
+                return true;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+                CloseEditor();
+                focusNextPrevChild(key->key() == Qt::Key_Tab);
+                return true;
+            default:
+                return false;
+        }
     }
 
 protected:
-    // An editor closed by Tab or Shift+Tab asks for the next or previous
-    // cell; the grid keeps the text and hands the focus on instead.
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
-        const bool tabbed =
-            hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
-        QTableView::closeEditor(editor, tabbed ? QAbstractItemDelegate::NoHint : hint);
-        if (tabbed) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
-    }
-
-    // A click on the current cell opens its editor at once, as a click on
-    // any other cell does (Qt waits a double-click interval first).
-    using QTableView::edit;
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
-        if (movingCurrentFromCode_ && trigger == CurrentChanged) return false;
-        return QTableView::edit(index, trigger == SelectedClicked ? CurrentChanged : trigger, event);
-    }
-
     void keyPressEvent(QKeyEvent* event) override {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && state() != EditingState) {
-            QModelIndex cell = currentIndex().isValid() ? currentIndex() : model()->index(0, 0);
-            if (cell.isValid()) {
-                setCurrentIndex(cell);
-                edit(cell);
-            }
-            event->accept();
-            return;
+        // A key the open editor left unused is no move of the grid's.
+        if (state() == EditingState) return event->ignore();
+        if (IsEnter(event) || (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier)) {
+            OpenEditorOn(currentIndex());
+            return event->accept();
+        }
+        if (TypesIntoCell(event)) {
+            if (QWidget* editor = OpenEditorOn(currentIndex())) QCoreApplication::sendEvent(editor, event);
+            return event->accept();
         }
         QTableView::keyPressEvent(event);
     }
 
+    void mousePressEvent(QMouseEvent* event) override {
+        pressedOnCurrent_ = currentIndex().isValid() && indexAt(event->position().toPoint()) == currentIndex();
+        QTableView::mousePressEvent(event);
+    }
+
+    // A click on the current cell opens its editor at once (Qt waits a
+    // double-click interval first, and opens it on any selected cell).
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        if (trigger == SelectedClicked) return pressedOnCurrent_ && OpenEditorOn(index);
+        return QTableView::edit(index, trigger, event);
+    }
+
+    // A grid has no search by typing: a typed character goes into a cell.
+    void keyboardSearch(const QString&) override {}
+
 private:
-    bool movingCurrentFromCode_ = false;
+    using QTableView::edit;
+
+    QWidget* OpenEditor() const { return state() == EditingState ? indexWidget(currentIndex()) : nullptr; }
+
+    // The cell's editor, opened unless it was open already; null when the
+    // cell cannot be edited.
+    QWidget* OpenEditorOn(const QModelIndex& cell) {
+        if (!cell.isValid()) return nullptr;
+        if (QWidget* open = indexWidget(cell)) return open;
+        setCurrentIndex(cell);
+        QTableView::edit(cell, AllEditTriggers, nullptr);
+        return indexWidget(cell);
+    }
+
+    bool pressedOnCurrent_ = false;
 };
+
+LiveEditDelegate::LiveEditDelegate(GridView* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+bool LiveEditDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && grid_->KeyInEditor(static_cast<QKeyEvent*>(event))) return true;
+    return QStyledItemDelegate::eventFilter(object, event);
+}
 
 }  // namespace
 
@@ -125,8 +201,7 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlDescription& description)
     auto* grid = static_cast<GridView*>(view_);
     grid->MakeTopLeftCurrent();
     QObject::connect(model_, &QAbstractItemModel::modelReset, grid, [grid] { grid->MakeTopLeftCurrent(); });
-    view_->setItemDelegate(new LiveEditDelegate(view_));
-    view_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    view_->setItemDelegate(new LiveEditDelegate(grid));
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     for (QHeaderView* header : {view_->horizontalHeader(), view_->verticalHeader()}) {
@@ -157,9 +232,17 @@ void TStringGrid::SizeCells() {
 int TStringGrid::ColCount() const { return model_->ColCount(); }
 int TStringGrid::RowCount() const { return model_->RowCount(); }
 
-void TStringGrid::SetColCount(int count) { model_->Resize(count, model_->RowCount()); }
+// A new size closes the open cell editor, which keeps its text, as any move
+// of the current cell does.
+void TStringGrid::SetColCount(int count) {
+    static_cast<GridView*>(view_)->CloseEditor();
+    model_->Resize(count, model_->RowCount());
+}
 
-void TStringGrid::SetRowCount(int count) { model_->Resize(model_->ColCount(), count); }
+void TStringGrid::SetRowCount(int count) {
+    static_cast<GridView*>(view_)->CloseEditor();
+    model_->Resize(model_->ColCount(), count);
+}
 
 std::string TStringGrid::Cells(int col, int row) const { return model_->Cell(col, row); }
 

@@ -115,7 +115,7 @@ TEST_F(AccessibilityTest, LongTextsAreReadAsTheirStartAndLength) {
 // EditableText interfaces, as QLineEdit does: ranges of its text, words
 // between blanks, the selection, and edits on a reader's behalf.
 TEST_F(AccessibilityTest, FieldsOfferTextAndEditableText) {
-    SolveOrder2();
+    Reach(Stage::Order2Solved);
     for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}) {
         QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Control(name));
         ASSERT_NE(field, nullptr) << name;

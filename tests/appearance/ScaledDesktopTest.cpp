@@ -14,7 +14,9 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "components/DisplayScale.h"
 #include "tests/appearance/QtPrinting.h"
@@ -102,6 +104,50 @@ TEST_F(ScaledDesktopTest, NoCaptionIsCut) {
     EXPECT_LE(2 + grid->fontMetrics().height(), grid->visualRect(grid->model()->index(0, 0)).height());
     for (const char* name : {"Edit1", "Edit2"})
         EXPECT_LE(Control(name)->fontMetrics().height(), Control(name)->contentsRect().height()) << name;
+}
+
+// The captions as drawn: the ink of «другого порядку» and «третього
+// порядку» spans the text's whole width (less a letter's side bearing), so
+// no letter is cut off at the control's edge.
+TEST_F(ScaledDesktopTest, RadioCaptionsAreDrawnWhole) {
+    for (const char* name : {"RadioButton1", "RadioButton2"}) {
+        auto* radio = qobject_cast<QRadioButton*>(Control(name));
+        const QImage drawn = radio->grab().toImage();
+        const QRgb background = drawn.pixel(drawn.width() - 1, 0);
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const int textStart = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).left();
+        int right = -1, left = drawn.width();
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = textStart; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) != background) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_GE(right - left + 1, radio->fontMetrics().horizontalAdvance(radio->text()) - Scaled(3))
+            << name << ": the caption is cut";
+    }
+}
+
+// The round mark grows with the text as the control does; unscaled it is
+// drawn unsmoothed: every pixel of it in one of the classic colours.
+TEST_F(ScaledDesktopTest, RadioMarkGrowsWithTheTextAndIsCrispUnscaled) {
+    auto* radio = qobject_cast<QRadioButton*>(Control("RadioButton1"));
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    const QRect mark = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+    EXPECT_EQ(mark.width(), 12 * Measured() / 13);
+    if (ui::DisplayDpi() != 96) return;
+    const QImage drawn = radio->grab().toImage();
+    const QPalette& palette = radio->palette();
+    const std::set<QRgb> classic = {palette.color(QPalette::Window).rgb(), palette.color(QPalette::Dark).rgb(),
+                                    palette.color(QPalette::Shadow).rgb(), palette.color(QPalette::Midlight).rgb(),
+                                    palette.color(QPalette::Light).rgb(),  palette.color(QPalette::Base).rgb(),
+                                    palette.color(QPalette::Text).rgb()};
+    for (int y = mark.top(); y <= mark.bottom(); ++y)
+        for (int x = mark.left(); x <= mark.right(); ++x)
+            EXPECT_TRUE(classic.contains(drawn.pixel(x, y))) << "smoothed pixel at " << x << "," << y << ": "
+                                                             << RgbAt(drawn, x, y);
 }
 
 }  // namespace

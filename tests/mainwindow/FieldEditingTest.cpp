@@ -8,13 +8,13 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMenu>
-#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <string>
 
 #include "components/LineEditor.h"
 #include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/support/WindowInput.h"
 
 namespace {
 
@@ -36,12 +36,7 @@ protected:
 
     QImage Drawn(const ui::TEdit* field) { return field->Widget()->grab().toImage(); }
 
-    QWidget* OpenCellEditor(int col, int row) {
-        QTableView* grid = form.StringGrid1->View();
-        const QModelIndex cell = grid->model()->index(row, col);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(cell).center());
-        return grid->indexWidget(cell);
-    }
+    QWidget* OpenCellEditor(int col, int row) { return ::OpenCellEditor(form.StringGrid1, col, row); }
 };
 
 // Entering a field from the keyboard selects its text, so typing replaces

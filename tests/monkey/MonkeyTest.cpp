@@ -3,7 +3,8 @@
 // long texts, order changes, Accept, Clear, Solve and Help. Throughout, the
 // window must never crash, no exception may get past the handler guard, every
 // Solve must end with one error box or a shown main determinant, and the
-// process's memory must stay flat.
+// process's memory must stay flat. A Qt warning fails the run at the event
+// that caused it (the test main fails a test on one).
 //
 // KELVANO_MONKEY_EVENTS sets the number of events (100000 unless set; the
 // sanitizer run takes fewer), KELVANO_MONKEY_SEED the seed.
@@ -24,7 +25,6 @@
 #include "mainwindow/core/FloatText.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "ProcessMemory.h"
-#include "QtMessageTally.h"
 #include "rtl/DecimalSeparator.h"
 #include "tests/mainwindow/WindowState.h"
 #include "WindowMonkey.h"
@@ -116,7 +116,6 @@ TEST_F(MonkeyTest, RandomClicksAndTypingNeverBreakTheWindow) {
     const unsigned long events = EnvironmentNumber("KELVANO_MONKEY_EVENTS", kDefaultEvents);
     const auto seed = static_cast<unsigned>(EnvironmentNumber("KELVANO_MONKEY_SEED", kDefaultSeed));
     WindowMonkey monkey(form, seed);
-    QtMessageTally qtMessages;
     std::array<double, WindowMonkey::kActionCount> actionSeconds{};
     const unsigned long warmUpEnd = events * kWarmUpShare / 100;
     size_t warmKb = ResidentKilobytes();
@@ -126,7 +125,6 @@ TEST_F(MonkeyTest, RandomClicksAndTypingNeverBreakTheWindow) {
     for (unsigned long event = 0; event < events; ++event) {
         if (event == warmUpEnd) warmKb = ResidentKilobytes();
         const WindowMonkey::Action action = monkey.Next();
-        qtMessages.SetContext("event " + std::to_string(event) + ", " + WindowMonkey::Name(action));
         const auto actionStart = std::chrono::steady_clock::now();
         if (action == WindowMonkey::Action::ClickSolve && SolveIsUsable())
             SolveAndCheck(monkey);
@@ -156,7 +154,6 @@ TEST_F(MonkeyTest, RandomClicksAndTypingNeverBreakTheWindow) {
     for (size_t kb : residentKb) std::printf(" %zu", kb);
     std::printf("\nVmRSS after warm-up %zu kB, at the end %zu kB, growth %lld kB\n", warmKb, endKb,
                 static_cast<long long>(endKb) - static_cast<long long>(warmKb));
-    qtMessages.Print();
     RecordProperty("ResidentKbAfterWarmUp", std::to_string(warmKb));
     RecordProperty("ResidentKbAtEnd", std::to_string(endKb));
 

@@ -30,17 +30,20 @@ void Choose(const ui::TRadioButton* radio) {
 
 void Type(const ui::TEdit* field, const std::string& text) { ReplaceByTyping(field->Widget(), text); }
 
-void TypeIntoCell(const ui::TStringGrid* grid, int col, int row, const std::string& text) {
+QWidget* OpenCellEditor(const ui::TStringGrid* grid, int col, int row) {
     QTableView* view = grid->View();
     const QModelIndex cell = view->model()->index(row, col);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
-    // A click on the current cell opens its editor only after the double-click interval.
+    for (int click = 0; click < 2 && !view->indexWidget(cell); ++click)
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
     const std::string where = "cell " + std::to_string(col) + "," + std::to_string(row);
-    if (!QTest::qWaitFor([&] { return view->indexWidget(cell) != nullptr; }))
-        throw std::logic_error("clicking " + where + " opened no editor");
     QWidget* editor = view->indexWidget(cell);
+    if (!editor) throw std::logic_error("clicking " + where + " opened no editor");
     if (QApplication::focusWidget() != editor) throw std::logic_error("the editor of " + where + " has no focus");
-    ReplaceByTyping(editor, text);
+    return editor;
+}
+
+void TypeIntoCell(const ui::TStringGrid* grid, int col, int row, const std::string& text) {
+    ReplaceByTyping(OpenCellEditor(grid, col, row), text);
 }
 
 void TypeCoefficients(const ui::TStringGrid* grid, const SystemTexts& system) {

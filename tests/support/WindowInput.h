@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace ui {
 class TBitBtn;
 class TEdit;
@@ -29,8 +31,11 @@ void Click(const ui::TBitBtn* button);
 void Choose(const ui::TRadioButton* radio);
 // Replaces a field's text by typing.
 void Type(const ui::TEdit* field, const std::string& text);
-// Clicks the cell, which opens its editor, and replaces its text by typing;
-// the editor is left open.
+// Clicks the cell (a click makes it current, a click on the current cell
+// opens its editor) until its editor is open, and returns the editor.
+QWidget* OpenCellEditor(const ui::TStringGrid* grid, int col, int row);
+// Opens the cell's editor and replaces its text by typing; the editor is left
+// open.
 void TypeIntoCell(const ui::TStringGrid* grid, int col, int row, const std::string& text);
 // Types every coefficient of the system into its cell.
 void TypeCoefficients(const ui::TStringGrid* grid, const SystemTexts& system);
