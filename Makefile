@@ -20,7 +20,7 @@ RUN_PACKAGES := $(BUILD_PACKAGES) qt6-qpa-plugins fonts-wine fonts-yanone-kaffee
                 qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev locales \
                  appstream desktop-file-utils man-db python3 time
-SCREENSHOT_PACKAGES := $(TEST_PACKAGES) xvfb xauth
+SCREENSHOT_PACKAGES := $(TEST_PACKAGES) xvfb xauth poppler-utils
 FUZZ_PACKAGES := cmake make clang-14 libclang-rt-14-dev
 DEB_PACKAGES := dpkg-dev debhelper fakeroot lintian devscripts
 
