@@ -178,11 +178,22 @@ TEST_F(MatrixWindowTest, ClearEmptiesEveryEntryAndTheReport) {
     EXPECT_EQ(Output(), "");
 }
 
-// Clicks the cell, as the user does before pasting, then Ctrl+V.
+// Makes the cell current in the focused grid, then Ctrl+V.
 void PasteAt(TMatrixForm& form, int row, int column, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
-    TypeIntoCell(form.CoefficientGrid, column, row, form.CoefficientGrid->Cells(column, row));
+    QTableView* grid = form.CoefficientGrid->View();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+}
+
+// Puts texts in place directly: the starting point of a paste.
+void Fill(TMatrixForm& form, const SystemTexts& system) {
+    for (size_t row = 0; row < system.rows.size(); ++row) {
+        for (size_t col = 0; col < system.rows[row].size(); ++col)
+            form.CoefficientGrid->SetCells(int(col), int(row), system.rows[row][col]);
+        form.RightHandSides[row]->SetText(system.b[row]);
+    }
 }
 
 struct PasteCase {
@@ -208,7 +219,7 @@ TEST_F(MatrixWindowTest, CtrlVOfABlockFillsTheEntriesFromTheCurrentCell) {
     const SystemTexts zeros = {{"0", "0", "0"}, {{"0", "0", "0"}, {"0", "0", "0"}, {"0", "0", "0"}}};
     for (const PasteCase& paste : kPastes) {
         SCOPED_TRACE(paste.name);
-        EnterByTyping(form, zeros);
+        Fill(form, zeros);
         PasteAt(form, paste.row, paste.column, QString::fromUtf8(paste.clipboard));
         EXPECT_EQ(Cells(form), paste.cells);
         EXPECT_EQ(RightHandSides(form), paste.b);
