@@ -79,7 +79,10 @@ int main(int argc, char** argv) {
     }
     const Scene& shown = scene->second;
     const int equations = int(shown.system.rows.size()), unknowns = int(shown.system.rows.front().size());
-    ChooseSizeByTyping(*form, equations, unknowns);
+    // Clicked cells take the keyboard only in the active window.
+    form->Window()->activateWindow();
+    QTest::qWaitForWindowActive(form->Window());
+    form->SetSize(equations, unknowns);
     EnterByTyping(*form, shown.system);
     QString out = QString::fromLocal8Bit(argv[1]);
     if (shown.show == Show::Pdf) {
