@@ -8,9 +8,9 @@
 #include "components/QtText.h"
 #include "platform/Shell.h"
 
-void OpenHelpSection(const std::string& section) {
-    const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/Page/index.htm");
-    shell::OpenDocumentSection(ui::FromQString(page), section);
+void OpenCompanionHelp() {
+    const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/Page/companion.htm");
+    shell::OpenDocument(ui::FromQString(page));
 }
 
 void CopyToClipboard(const std::string& plainText, const std::string& html) {

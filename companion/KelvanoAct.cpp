@@ -1,6 +1,7 @@
-// Kelvano_Act: the companion of Kelvano, started by its option button. Shows
-// the determinants, transpose, inverse and ranks of the system's matrix and
-// solves the system by the Gauss method step by step, in exact fractions;
+// Kelvano_Act: the companion of Kelvano, started by its option button. Works
+// a system of up to six equations in up to six unknowns by the methods of
+// linear algebra (Cramer, Gauss, Gauss–Jordan, the matrix method; the
+// determinant, inverse, rank and transpose) step by step, in exact fractions;
 // with --method, a worked report on standard output instead (CommandLine.h).
 
 #include "companion/CommandLine.h"

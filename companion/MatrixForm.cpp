@@ -1,106 +1,146 @@
 #include "companion/MatrixForm.h"
 
-#include "companion/CompanionDesktop.h"
-#include "companion/linalg/Report.h"
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <stdexcept>
+
 #include "app/frame/Application.h"
+#include "companion/CompanionDesktop.h"
+#include "companion/ReportFiles.h"
+#include "companion/SystemPicture.h"
+#include "components/QtText.h"
 #include "rtl/DecimalSeparator.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Win1251.h"
 
 namespace {
 
-// The grid's extent for each order, as on the main window.
-struct GridSize {
-    int width, height;
+constexpr linalg::Method kMethods[] = {
+    linalg::Method::Determinant, linalg::Method::Cramer,       linalg::Method::Gauss, linalg::Method::GaussJordan,
+    linalg::Method::Inverse,     linalg::Method::MatrixMethod, linalg::Method::Rank,  linalg::Method::Transpose,
 };
-constexpr GridSize kOrder2Grid = {135, 60};
-constexpr GridSize kOrder3Grid = {200, 90};
 
-// The help page's section about this window.
-constexpr const char* kHelpSection = "companion";
+constexpr const char* kNotSquareHint = "Потрібна квадратна матриця: рівнянь має бути стільки ж, скільки невідомих.";
 
 }  // namespace
 
 TMatrixForm::TMatrixForm() : TForm("MatrixForm") {
     LoadStoredDescription();
+    LayOut();
     InstallKeys();
     // The window is the program: its error boxes carry its caption.
     if (frame::Application) frame::Application->SetTitle(Caption());
-    FormCreate(this);
+    SizeChanged();
+    RestorePlacement();
 }
 
-// The window opens with the checked order already accepted, ready for entry.
-void TMatrixForm::FormCreate(ui::TObject*) { AcceptClick(this); }
+TMatrixForm::~TMatrixForm() = default;
 
-void TMatrixForm::AcceptClick(ui::TObject*) {
-    const int order = Order3Radio->Checked() ? 3 : 2;
-    const GridSize size = order == 3 ? kOrder3Grid : kOrder2Grid;
-    CoefficientGrid->SetColCount(order);
-    CoefficientGrid->SetRowCount(order);
-    CoefficientGrid->SetWidth(size.width);
-    CoefficientGrid->SetHeight(size.height);
-    RightHandSide3->SetVisible(order == 3);
-    // A report on the other order's system no longer matches the entries.
+int TMatrixForm::Equations() const { return EquationsBox->value(); }
+int TMatrixForm::Unknowns() const { return UnknownsBox->value(); }
+
+void TMatrixForm::SetSize(int equations, int unknowns) {
+    EquationsBox->setValue(equations);
+    UnknownsBox->setValue(unknowns);
+}
+
+// The grid keeps the texts of cells that fall outside, and the hidden fields
+// keep theirs: growing back shows them again. None is ever read while hidden.
+void TMatrixForm::SizeChanged() {
+    CoefficientGrid->SetRowCount(Equations());
+    CoefficientGrid->SetColCount(Unknowns());
+    FitGrid();
+    for (int row = 0; row < linalg::kLargestSize; ++row) RightHandSides[row]->SetVisible(row < Equations());
+    const bool square = Equations() == Unknowns();
+    const QString hint = square ? QString() : QString::fromUtf8(kNotSquareHint);
+    for (linalg::Method method : kMethods) {
+        if (!linalg::NeedsSquareMatrix(method)) continue;
+        ButtonOf(method)->SetEnabled(square);
+        ButtonOf(method)->Widget()->setToolTip(hint);
+    }
+    ClearReport();
+}
+
+void TMatrixForm::Run(linalg::Method method) {
+    lastMethod_ = method;
+    try {
+        auto report = std::make_unique<linalg::WorkedReport>(linalg::Work(method, Entries(), rtl::DecimalSeparator()));
+        ResultMemo->SetReport(report->Render(linalg::NumberStyle(rtl::DecimalSeparator())));
+        shownReport_ = std::move(report);
+        Picture->Show(Entries(), rtl::DecimalSeparator());
+    } catch (const linalg::PlacedEntryError& error) {
+        ClearReport();
+        FocusEntry(error.Place());
+        throw;
+    } catch (const std::invalid_argument& error) {
+        ClearReport();
+        throw EConvertError(rtl::Win1251FromUtf8(error.what()));
+    }
+}
+
+linalg::TypedEntries TMatrixForm::Entries() const {
+    linalg::TypedEntries entries;
+    for (int row = 0; row < Equations(); ++row) {
+        entries.a.emplace_back();
+        for (int col = 0; col < Unknowns(); ++col) entries.a.back().push_back(CoefficientGrid->Cells(col, row));
+        entries.b.push_back(RightHandSides[row]->Text());
+    }
+    return entries;
+}
+
+void TMatrixForm::FocusEntry(const linalg::EntryPlace& place) {
+    if (place.rightHandSide) {
+        QWidget* field = RightHandSides[place.row]->Widget();
+        field->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    SelectCell(place.row, place.column);
+}
+
+// Focusing the grid closes an open editor, its text kept; making the cell
+// current must not open another, so that typing replaces the entry.
+void TMatrixForm::SelectCell(int row, int column) {
+    QTableView* view = CoefficientGrid->View();
+    view->setFocus(Qt::OtherFocusReason);
+    const QAbstractItemView::EditTriggers triggers = view->editTriggers();
+    view->setEditTriggers(triggers & ~QAbstractItemView::CurrentChanged);
+    view->setCurrentIndex(view->model()->index(row, column));
+    view->setEditTriggers(triggers);
+}
+
+void TMatrixForm::ClearReport() {
     ResultMemo->Clear();
-    shownReport_ = nullptr;
+    shownReport_.reset();
+    if (Picture) Picture->Clear();
 }
 
-void TMatrixForm::DeterminantsClick(ui::TObject*) {
-    lastOperation_ = &TMatrixForm::DeterminantsClick;
-    ShowReport([system = ReadSystem()](const linalg::NumberStyle& style) { return linalg::CramerText(system, style); });
+void TMatrixForm::ClearClick(ui::TObject*) {
+    for (int row = 0; row < linalg::kLargestSize; ++row) {
+        for (int col = 0; col < linalg::kLargestSize; ++col) CoefficientGrid->SetCells(col, row, "");
+        RightHandSides[row]->SetText("");
+    }
+    ClearReport();
 }
 
-void TMatrixForm::TransposeClick(ui::TObject*) {
-    lastOperation_ = &TMatrixForm::TransposeClick;
-    ShowReport([a = ReadCoefficients()](const linalg::NumberStyle& style) { return linalg::TransposeText(a, style); });
-}
-
-void TMatrixForm::InverseClick(ui::TObject*) {
-    lastOperation_ = &TMatrixForm::InverseClick;
-    ShowReport([a = ReadCoefficients()](const linalg::NumberStyle& style) { return linalg::InverseText(a, style); });
-}
-
-void TMatrixForm::RanksClick(ui::TObject*) {
-    lastOperation_ = &TMatrixForm::RanksClick;
-    ShowReport([system = ReadSystem()](const linalg::NumberStyle&) { return linalg::RanksText(system); });
-}
-
-void TMatrixForm::GaussClick(ui::TObject*) {
-    lastOperation_ = &TMatrixForm::GaussClick;
-    ShowReport(
-        [system = ReadSystem()](const linalg::NumberStyle& style) { return linalg::GaussJordanText(system, style); });
-}
-
-void TMatrixForm::HelpClick(ui::TObject*) { OpenHelpSection(kHelpSection); }
+void TMatrixForm::HelpClick(ui::TObject*) { OpenCompanionHelp(); }
 
 void TMatrixForm::CopyClick(ui::TObject*) {
     if (!shownReport_) return;
-    const linalg::Document whole = shownReport_(linalg::NumberStyle::Whole(rtl::DecimalSeparator()));
-    CopyToClipboard(whole.Text(), whole.Html());
+    const linalg::NumberStyle whole = linalg::NumberStyle::Whole(rtl::DecimalSeparator());
+    CopyToClipboard(linalg::PlainText(*shownReport_, whole), linalg::Html(*shownReport_, whole));
+}
+
+void TMatrixForm::SaveClick(ui::TObject*) {
+    if (!shownReport_) return;
+    const QString path = chooseSaveFile ? chooseSaveFile(Window()) : ChooseReportFile(Window());
+    if (path.isEmpty()) return;
+    SaveReport(*shownReport_, path, rtl::DecimalSeparator());
+}
+
+void TMatrixForm::PrintClick(ui::TObject*) {
+    if (!shownReport_) return;
+    PrintReport(*shownReport_, rtl::DecimalSeparator(), choosePrinter ? choosePrinter : AskForPrinter, Window());
 }
 
 void TMatrixForm::CloseClick(ui::TObject*) { Close(); }
-
-void TMatrixForm::ShowReport(ReportMaker report) {
-    ResultMemo->SetReport(report(linalg::NumberStyle(rtl::DecimalSeparator())));
-    shownReport_ = std::move(report);
-}
-
-int TMatrixForm::Order() const { return CoefficientGrid->ColCount(); }
-
-// Coefficient a(i, j), row i and column j, is the grid's cell (j, i).
-std::vector<std::vector<std::string>> TMatrixForm::CoefficientTexts() const {
-    std::vector<std::vector<std::string>> texts(Order());
-    for (int row = 0; row < Order(); ++row)
-        for (int col = 0; col < Order(); ++col) texts[row].push_back(CoefficientGrid->Cells(col, row));
-    return texts;
-}
-
-linalg::Matrix TMatrixForm::ReadCoefficients() const {
-    return linalg::CoefficientMatrixFromTexts(CoefficientTexts(), rtl::DecimalSeparator());
-}
-
-linalg::LinearSystem TMatrixForm::ReadSystem() const {
-    const ui::TEdit* const fields[] = {RightHandSide1, RightHandSide2, RightHandSide3};
-    std::vector<std::string> rightHandSides;
-    for (int row = 0; row < Order(); ++row) rightHandSides.push_back(fields[row]->Text());
-    return linalg::LinearSystem::FromTexts(CoefficientTexts(), rightHandSides, rtl::DecimalSeparator());
-}

@@ -1,89 +1,121 @@
 #pragma once
-// The companion's window: the system A x = b of order 2 or 3 entered as on
-// the main window, and one button per matrix operation, each showing its
-// report in the text area below. Every command reads the entries afresh, and
-// a bad entry leaves the window as it was. The window remembers only the last
-// operation (Enter in the last field runs it again) and what its report was
-// made from («Копіювати звіт» copies that report with every digit).
+// The companion's window: a system A x = b of any size from 1 x 1 to 6 x 6
+// (equations by unknowns) entered in a grid and a column of fields, one
+// button per method, each showing its worked report in the area below, which
+// takes all the room the window is given; a picture of the system when it has
+// two equations in two unknowns.
+//
+// Every command reads the entries afresh, through the one door to the
+// algebra (linalg::Work). A bad entry selects its cell or field and clears
+// the report, which no longer matches the entries. The window remembers the
+// last method (Enter in the last field runs it again) and the report shown
+// («Копіювати звіт», Save and Print take it with every digit).
 
+#include <QObject>
+#include <QString>
+#include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "companion/TMemo.h"
-#include "companion/linalg/Document.h"
-#include "companion/linalg/LinearSystem.h"
-#include "companion/linalg/Matrix.h"
-#include "companion/linalg/RationalText.h"
+#include "companion/linalg/Work.h"
 #include "components/TBitBtn.h"
 #include "components/TEdit.h"
 #include "components/TForm.h"
 #include "components/TLabel.h"
-#include "components/TRadioButton.h"
-#include "components/TRadioGroup.h"
 #include "components/TStringGrid.h"
+
+class QPrinter;
+class QSpinBox;
+class QTabWidget;
+class SystemPicture;
 
 class TMatrixForm : public ui::TForm {
 public:
-    // Builds the window from its stored description, then runs FormCreate.
+    // Builds the window from its stored description, lays it out, and opens
+    // it at the size and place it had when last closed.
     TMatrixForm();
+    ~TMatrixForm() override;
 
     ui::TLabel* TitleLabel = nullptr;
-    ui::TRadioGroup* OrderGroup = nullptr;
-    ui::TRadioButton* Order2Radio = nullptr;
-    ui::TRadioButton* Order3Radio = nullptr;
-    ui::TBitBtn* AcceptButton = nullptr;
+    QSpinBox* EquationsBox = nullptr;
+    QSpinBox* UnknownsBox = nullptr;
     ui::TLabel* CoefficientsLabel = nullptr;
     ui::TStringGrid* CoefficientGrid = nullptr;
     ui::TLabel* RightHandSidesLabel = nullptr;
-    ui::TEdit* RightHandSide1 = nullptr;
-    ui::TEdit* RightHandSide2 = nullptr;
-    ui::TEdit* RightHandSide3 = nullptr;
-    ui::TBitBtn* DeterminantsButton = nullptr;
-    ui::TBitBtn* TransposeButton = nullptr;
-    ui::TBitBtn* InverseButton = nullptr;
-    ui::TBitBtn* RanksButton = nullptr;
+    std::array<ui::TEdit*, linalg::kLargestSize> RightHandSides{};
+    ui::TBitBtn* DeterminantButton = nullptr;
+    ui::TBitBtn* CramerButton = nullptr;
     ui::TBitBtn* GaussButton = nullptr;
-    ui::TBitBtn* HelpButton = nullptr;
+    ui::TBitBtn* GaussJordanButton = nullptr;
+    ui::TBitBtn* InverseButton = nullptr;
+    ui::TBitBtn* MatrixMethodButton = nullptr;
+    ui::TBitBtn* RankButton = nullptr;
+    ui::TBitBtn* TransposeButton = nullptr;
+    ui::TBitBtn* ClearButton = nullptr;
     ui::TBitBtn* CopyButton = nullptr;
+    ui::TBitBtn* SaveButton = nullptr;
+    ui::TBitBtn* PrintButton = nullptr;
+    ui::TBitBtn* HelpButton = nullptr;
     ui::TBitBtn* CloseButton = nullptr;
     ui::TMemo* ResultMemo = nullptr;
+    QTabWidget* ResultTabs = nullptr;  // the report, and the picture beside it
+    SystemPicture* Picture = nullptr;
 
-    void FormCreate(ui::TObject* Sender);
-    void AcceptClick(ui::TObject* Sender);
-    // Cramer's rule step by step: every determinant expanded, then the unknowns.
-    void DeterminantsClick(ui::TObject* Sender);
-    void TransposeClick(ui::TObject* Sender);
-    void InverseClick(ui::TObject* Sender);
-    void RanksClick(ui::TObject* Sender);
-    void GaussClick(ui::TObject* Sender);
-    // The companion's section of the help page, through the desktop (also F1).
+    // The button that runs each method.
+    ui::TBitBtn* ButtonOf(linalg::Method method) const;
+
+    // Runs a method on the entries on screen and shows its report.
+    void Run(linalg::Method method);
+    // Empties every cell and field, and the report.
+    void ClearClick(ui::TObject* Sender);
+    // The companion's help page, through the desktop (also F1).
     void HelpClick(ui::TObject* Sender);
     // The report on screen with every digit, as plain text and as HTML.
     void CopyClick(ui::TObject* Sender);
+    // The report into a file the user names: HTML, ODT, PDF or LaTeX by its
+    // ending (also Ctrl+S); a file that cannot be written is reported.
+    void SaveClick(ui::TObject* Sender);
+    // The report on a printer the user chooses (also Ctrl+P).
+    void PrintClick(ui::TObject* Sender);
     void CloseClick(ui::TObject* Sender);
 
-    // Enter in a right-hand-side field: in the last one of the accepted order
-    // it runs the last operation again (nothing before the first), in the
-    // others it moves on to the next field.
+    // Enter in a right-hand-side field: in the last one on screen it runs the
+    // last method again (nothing before the first), in the others it moves
+    // on to the next field.
     void FieldEnter(ui::TEdit* field);
 
+    // The number of equations (rows of A) and of unknowns (its columns) on
+    // screen, and a way to change them as the size controls do.
+    int Equations() const;
+    int Unknowns() const;
+    void SetSize(int equations, int unknowns);
+
+    // Where the user names the file to save to; an empty name cancels. Tests
+    // put their own in place of the desktop's dialog.
+    std::function<QString(QWidget* parent)> chooseSaveFile;
+    // Where the user chooses and sets up the printer; false cancels.
+    std::function<bool(QPrinter& printer, QWidget* parent)> choosePrinter;
+
 private:
-    using Operation = void (TMatrixForm::*)(ui::TObject*);
-    using ReportMaker = std::function<linalg::Document(const linalg::NumberStyle&)>;
-
     void LoadStoredDescription();
+    void LayOut();
     void InstallKeys();
-    // Shows a report in the window's style and keeps its maker for copying.
-    void ShowReport(ReportMaker report);
-    // The accepted order: the grid's size, not the radio buttons' state.
-    int Order() const;
-    std::vector<std::vector<std::string>> CoefficientTexts() const;
-    linalg::Matrix ReadCoefficients() const;
-    linalg::LinearSystem ReadSystem() const;
+    void RestorePlacement();
+    void SavePlacement() const;
+    // After a size change: the grid, the fields and the methods that suit it.
+    void SizeChanged();
+    void FitGrid();
+    void ClearReport();
+    linalg::TypedEntries Entries() const;
+    // Selects and focuses the cell or field an error names.
+    void FocusEntry(const linalg::EntryPlace& place);
+    // Makes a cell current and selected, the grid focused, no editor open.
+    void SelectCell(int row, int column);
 
-    // Set before the entries are read, so Enter retries an operation that
-    // stopped at a bad entry once it is put right.
-    Operation lastOperation_ = nullptr;
-    ReportMaker shownReport_;  // empty while the area is
+    std::optional<linalg::Method> lastMethod_;  // set before the entries are read
+    std::unique_ptr<linalg::WorkedReport> shownReport_;  // null while the area is empty
+    std::unique_ptr<QObject> keys_;  // the window's key handling
 };

@@ -1,5 +1,9 @@
 // The companion window's stored description: every control in creation order
-// with its settings, and the binding of events to handlers.
+// with its settings, and the binding of events to handlers. Where the
+// controls lie is the layout's business (MatrixFormLayout.cpp); the bounds
+// here are only their designed sizes.
+
+#include <QSpinBox>
 
 #include "companion/MatrixForm.h"
 #include "components/StoredDescription.h"
@@ -14,60 +18,79 @@ constexpr ui::WindowDescription kWindow = {
     .designTextHeight = 13,  // of the window font at 96 dpi
 };
 
+constexpr int kButtonWidth = 170, kButtonHeight = 25;
+constexpr int kFieldWidth = 64, kFieldHeight = 21;
+constexpr int kFirstFieldTabOrder = 2;
+
+struct MethodButton {
+    ui::TBitBtn* TMatrixForm::*button;
+    linalg::Method method;
+    const char* name;
+    const char* caption;
+};
+
+constexpr MethodButton kMethodButtons[] = {
+    {&TMatrixForm::DeterminantButton, linalg::Method::Determinant, "DeterminantButton", "Визначник"},
+    {&TMatrixForm::CramerButton, linalg::Method::Cramer, "CramerButton", "Метод Крамера"},
+    {&TMatrixForm::GaussButton, linalg::Method::Gauss, "GaussButton", "Метод Гаусса"},
+    {&TMatrixForm::GaussJordanButton, linalg::Method::GaussJordan, "GaussJordanButton", "Метод Гаусса–Жордана"},
+    {&TMatrixForm::InverseButton, linalg::Method::Inverse, "InverseButton", "Обернена матриця"},
+    {&TMatrixForm::MatrixMethodButton, linalg::Method::MatrixMethod, "MatrixMethodButton", "Матричний метод"},
+    {&TMatrixForm::RankButton, linalg::Method::Rank, "RankButton", "Ранг"},
+    {&TMatrixForm::TransposeButton, linalg::Method::Transpose, "TransposeButton", "Транспонування"},
+};
+
+const std::string kFieldNames[] = {"RightHandSide1", "RightHandSide2", "RightHandSide3",
+                                   "RightHandSide4", "RightHandSide5", "RightHandSide6"};
+
 }  // namespace
+
+ui::TBitBtn* TMatrixForm::ButtonOf(linalg::Method method) const {
+    for (const MethodButton& entry : kMethodButtons)
+        if (entry.method == method) return this->*entry.button;
+    return nullptr;
+}
 
 void TMatrixForm::LoadStoredDescription() {
     using ui::ButtonKind;
+    static_assert(std::size(kFieldNames) == linalg::kLargestSize);
     ui::ApplyWindowDescription(*this, kWindow);
-    TitleLabel = Create<ui::TLabel>({.name = "TitleLabel", .bounds = {240, 0, 150, 22}, .caption = "Дії з матрицею",
+    TitleLabel = Create<ui::TLabel>({.name = "TitleLabel", .bounds = {0, 0, 150, 22}, .caption = "Дії з матрицею",
          .font = ui::FontRole::Title, .fontColor = kTitleColor});
-    OrderGroup = Create<ui::TRadioGroup>({.name = "OrderGroup", .bounds = {8, 24, 161, 89},
-         .caption = "Порядок матриці"});
-    Order2Radio = Create<ui::TRadioButton>({.name = "Order2Radio", .bounds = {16, 40, 113, 17}, .tabOrder = 1,
-         .caption = "другого порядку", .checked = true});
-    Order3Radio = Create<ui::TRadioButton>({.name = "Order3Radio", .bounds = {16, 56, 113, 17}, .tabOrder = 2,
-         .caption = "третього порядку"});
-    AcceptButton = Create<ui::TBitBtn>({.name = "AcceptButton", .bounds = {16, 80, 145, 25}, .tabOrder = 3,
-         .caption = "Прийняти", .buttonKind = ButtonKind::Ok});
-    CoefficientsLabel = Create<ui::TLabel>({.name = "CoefficientsLabel", .bounds = {184, 24, 3, 13},
+    CoefficientsLabel = Create<ui::TLabel>({.name = "CoefficientsLabel", .bounds = {0, 0, 3, 13},
          .caption = "Матриця A"});
-    CoefficientGrid = Create<ui::TStringGrid>({.name = "CoefficientGrid", .bounds = {184, 40, 135, 60},
-         .tabOrder = 4, .accessibleName = "Коефіцієнти", .colCount = 2, .rowCount = 2, .defaultRowHeight = 25});
-    RightHandSidesLabel = Create<ui::TLabel>({.name = "RightHandSidesLabel", .bounds = {400, 24, 3, 13},
+    CoefficientGrid = Create<ui::TStringGrid>({.name = "CoefficientGrid", .bounds = {0, 0, 135, 60},
+         .tabOrder = 1, .accessibleName = "Коефіцієнти", .colCount = 2, .rowCount = 2, .defaultRowHeight = 25});
+    RightHandSidesLabel = Create<ui::TLabel>({.name = "RightHandSidesLabel", .bounds = {0, 0, 3, 13},
          .caption = "Вільні члени b"});
-    RightHandSide1 = Create<ui::TEdit>({.name = "RightHandSide1", .bounds = {400, 42, 57, 21}, .tabOrder = 5,
-         .accessibleName = "b1"});
-    RightHandSide2 = Create<ui::TEdit>({.name = "RightHandSide2", .bounds = {400, 68, 57, 21}, .tabOrder = 6,
-         .accessibleName = "b2"});
-    RightHandSide3 = Create<ui::TEdit>({.name = "RightHandSide3", .bounds = {400, 94, 57, 21}, .tabOrder = 7,
-         .accessibleName = "b3"});
-    DeterminantsButton = Create<ui::TBitBtn>({.name = "DeterminantsButton", .bounds = {520, 24, 145, 25},
-         .tabOrder = 8, .caption = "Визначники"});
-    TransposeButton = Create<ui::TBitBtn>({.name = "TransposeButton", .bounds = {520, 48, 145, 25}, .tabOrder = 9,
-         .caption = "Транспонування"});
-    InverseButton = Create<ui::TBitBtn>({.name = "InverseButton", .bounds = {520, 72, 145, 25}, .tabOrder = 10,
-         .caption = "Обернена матриця"});
-    RanksButton = Create<ui::TBitBtn>({.name = "RanksButton", .bounds = {520, 96, 145, 25}, .tabOrder = 11,
-         .caption = "Ранги"});
-    GaussButton = Create<ui::TBitBtn>({.name = "GaussButton", .bounds = {520, 120, 145, 25}, .tabOrder = 12,
-         .caption = "Метод Гаусса"});
-    HelpButton = Create<ui::TBitBtn>({.name = "HelpButton", .bounds = {16, 160, 145, 25}, .tabOrder = 13,
-         .caption = "Допомога", .buttonKind = ButtonKind::Help});
-    CopyButton = Create<ui::TBitBtn>({.name = "CopyButton", .bounds = {368, 160, 145, 25}, .tabOrder = 14,
-         .caption = "Копіювати звіт"});
-    CloseButton = Create<ui::TBitBtn>({.name = "CloseButton", .bounds = {520, 160, 145, 25}, .tabOrder = 15,
-         .caption = "Закрити", .buttonKind = ButtonKind::No});
-    ResultMemo = Create<ui::TMemo>({.name = "ResultMemo", .bounds = {8, 192, 657, 320}, .tabOrder = 16,
+    for (int row = 0; row < linalg::kLargestSize; ++row)
+        RightHandSides[row] = Create<ui::TEdit>({.name = kFieldNames[row].c_str(),
+             .bounds = {0, 0, kFieldWidth, kFieldHeight}, .tabOrder = kFirstFieldTabOrder + row,
+             .accessibleName = "b" + std::to_string(row + 1)});
+    int tabOrder = kFirstFieldTabOrder + linalg::kLargestSize;
+    for (const MethodButton& entry : kMethodButtons)
+        this->*entry.button = Create<ui::TBitBtn>({.name = entry.name,
+             .bounds = {0, 0, kButtonWidth, kButtonHeight}, .tabOrder = tabOrder++, .caption = entry.caption});
+    const auto command = [&](const char* name, const char* caption, ButtonKind kind = ButtonKind::Custom) {
+        return Create<ui::TBitBtn>({.name = name, .bounds = {0, 0, kButtonWidth, kButtonHeight},
+             .tabOrder = tabOrder++, .caption = caption, .buttonKind = kind});
+    };
+    ClearButton = command("ClearButton", "Очистити");
+    CopyButton = command("CopyButton", "Копіювати звіт");
+    SaveButton = command("SaveButton", "Зберегти звіт…");
+    PrintButton = command("PrintButton", "Друкувати…");
+    HelpButton = command("HelpButton", "Допомога", ButtonKind::Help);
+    CloseButton = command("CloseButton", "Закрити", ButtonKind::No);
+    ResultMemo = Create<ui::TMemo>({.name = "ResultMemo", .bounds = {0, 0, 657, 320}, .tabOrder = tabOrder++,
          .accessibleName = "Результат"});
+    for (const MethodButton& entry : kMethodButtons)
+        (this->*entry.button)->SetOnClick([this, method = entry.method](ui::TObject*) { Run(method); });
     ui::BindClicks<TMatrixForm>(*this, {
-        {AcceptButton, &TMatrixForm::AcceptClick},
-        {DeterminantsButton, &TMatrixForm::DeterminantsClick},
-        {TransposeButton, &TMatrixForm::TransposeClick},
-        {InverseButton, &TMatrixForm::InverseClick},
-        {RanksButton, &TMatrixForm::RanksClick},
-        {GaussButton, &TMatrixForm::GaussClick},
+        {ClearButton, &TMatrixForm::ClearClick},
         {HelpButton, &TMatrixForm::HelpClick},
         {CopyButton, &TMatrixForm::CopyClick},
+        {SaveButton, &TMatrixForm::SaveClick},
+        {PrintButton, &TMatrixForm::PrintClick},
         {CloseButton, &TMatrixForm::CloseClick},
     });
     FinishCreation(kWindow.designTextHeight);

@@ -1,49 +1,162 @@
-// The companion window's own keys: F1 for help from anywhere in the window,
-// and Enter in the right-hand-side fields, which must never reach the default
-// button «Прийняти» (that would wipe the report).
+// The companion window's own keys: F1 for help, Ctrl+S and Ctrl+P from
+// anywhere in the window; in the grid, Tab through the cells and on to b,
+// Delete on the selected cells, Ctrl+V of a block of entries; in the fields,
+// Enter, which must never reach a button. The typographic minus typed
+// anywhere in the window reads as "-": the entries keep Windows-1251 texts,
+// which have no such sign.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QSpinBox>
+#include <QTableView>
 #include <QWidget>
+#include <functional>
 
+#include "companion/BlockPaste.h"
 #include "companion/MatrixForm.h"
 #include "components/Dispatch.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Win1251.h"
 
 namespace {
 
-class FieldEnterFilter : public QObject {
+// An event filter that hands every event to one function.
+class EventHook : public QObject {
 public:
-    FieldEnterFilter(TMatrixForm& form, ui::TEdit* field) : QObject(field->Widget()), form_(form), field_(field) {
-        field->Widget()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (!plain || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) return false;
-        ui::RunGuarded([this] { form_.FieldEnter(field_); });
-        return true;
-    }
+    explicit EventHook(std::function<bool(QObject*, QEvent*)> hook) : hook_(std::move(hook)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override { return hook_(watched, event); }
 
 private:
-    TMatrixForm& form_;
-    ui::TEdit* field_;
+    std::function<bool(QObject*, QEvent*)> hook_;
 };
+
+bool IsPlainEnter(const QKeyEvent& key) {
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+}
+
+bool IsWithin(const QWidget* outer, const QObject* object) {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget && (widget == outer || outer->isAncestorOf(widget));
+}
+
+const QString kTypographicMinus(QChar(0x2212));
 
 }  // namespace
 
 void TMatrixForm::InstallKeys() {
-    for (ui::TEdit* field : {RightHandSide1, RightHandSide2, RightHandSide3}) new FieldEnterFilter(*this, field);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), Window());
-    QObject::connect(help, &QShortcut::activated, [this] { ui::RunGuarded([this] { HelpClick(this); }); });
+    QTableView* grid = CoefficientGrid->View();
+
+    const auto moveThroughCells = [this, grid](bool forward) {
+        const QModelIndex current = grid->currentIndex();
+        const int at = current.isValid() ? current.row() * Unknowns() + current.column() : -1;
+        const int next = at + (forward ? 1 : -1);
+        if (next < 0 || next >= Equations() * Unknowns()) {
+            QWidget* outside = forward ? RightHandSides[0]->Widget() : UnknownsBox;
+            outside->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(grid->model()->index(next / Unknowns(), next % Unknowns()));
+    };
+
+    const auto deleteSelection = [this, grid] {
+        QModelIndexList cells = grid->selectionModel()->selectedIndexes();
+        if (cells.isEmpty() && grid->currentIndex().isValid()) cells.push_back(grid->currentIndex());
+        for (const QModelIndex& cell : cells) CoefficientGrid->SetCells(cell.column(), cell.row(), "");
+    };
+
+    const auto pasteBlock = [this, grid] {
+        const std::optional<Block> block = ParseBlock(QApplication::clipboard()->text());
+        if (!block)
+            throw Exception(rtl::Win1251FromUtf8(
+                "У буфері обміну немає блоку чисел: рядки мають бути на окремих рядках, числа в них — "
+                "через табуляцію, пропуск або крапку з комою, і в кожному рядку чисел порівну."));
+        const QModelIndex current = grid->currentIndex();
+        const int row = current.isValid() ? current.row() : 0, column = current.isValid() ? current.column() : 0;
+        const BlockPlace place = PlaceBlock(*block, row, column, Equations(), Unknowns());
+        if (!place.fits)
+            throw Exception(rtl::Win1251FromUtf8(
+                "Блок " + std::to_string(block->size()) + " × " + std::to_string(block->front().size()) +
+                " не вміщується в систему " + std::to_string(Equations()) + " × " + std::to_string(Unknowns()) +
+                ", якщо вставляти від клітинки a" + std::to_string(row + 1) + std::to_string(column + 1) +
+                ". Блок на один стовпець ширший за матрицю, вставлений з першого стовпця, заповнює також b. "
+                "Нічого не змінено."));
+        for (int r = 0; r < int(block->size()); ++r) {
+            const std::vector<std::string>& entries = (*block)[r];
+            const int coefficients = place.fillsRightHandSide ? int(entries.size()) - 1 : int(entries.size());
+            for (int c = 0; c < coefficients; ++c)
+                CoefficientGrid->SetCells(column + c, row + r, rtl::Win1251FromUtf8(entries[c]));
+            if (place.fillsRightHandSide) RightHandSides[row + r]->SetText(rtl::Win1251FromUtf8(entries.back()));
+        }
+        SelectCell(row, column);
+    };
+
+    const auto key = [=, this](QObject* watched, QKeyEvent* key) {
+        if (key->text() == kTypographicMinus) {
+            QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, key->modifiers(), QStringLiteral("-"));
+            QCoreApplication::sendEvent(watched, &minus);
+            return true;
+        }
+        const bool inGrid = IsWithin(grid, watched);
+        if (key->matches(QKeySequence::Paste)) {
+            if (inGrid) {
+                ui::RunGuarded(pasteBlock);
+                return true;
+            }
+            // A field pastes by itself; the clipboard's minus is made one it keeps.
+            const QString text = QApplication::clipboard()->text();
+            if (text.contains(kTypographicMinus)) QApplication::clipboard()->setText(WithPlainMinus(text));
+            return false;
+        }
+        if (!inGrid) {
+            for (ui::TEdit* field : RightHandSides) {
+                if (watched != field->Widget() || !IsPlainEnter(*key)) continue;
+                ui::RunGuarded([this, field] { FieldEnter(field); });
+                return true;
+            }
+            return false;
+        }
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
+            moveThroughCells(true);
+            return true;
+        }
+        if (key->key() == Qt::Key_Backtab) {
+            moveThroughCells(false);
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete && watched == grid) {
+            deleteSelection();
+            return true;
+        }
+        return false;
+    };
+
+    keys_ = std::make_unique<EventHook>([=, this](QObject* watched, QEvent* event) {
+        if (watched == Window() && event->type() == QEvent::Close) SavePlacement();
+        if (event->type() != QEvent::KeyPress || !IsWithin(Window(), watched)) return false;
+        return key(watched, static_cast<QKeyEvent*>(event));
+    });
+    qApp->installEventFilter(keys_.get());
+
+    const auto shortcut = [this](QKeySequence keys, void (TMatrixForm::*command)(ui::TObject*)) {
+        auto* made = new QShortcut(keys, Window());
+        QObject::connect(made, &QShortcut::activated, [this, command] { ui::RunGuarded([this, command] {
+            (this->*command)(this);
+        }); });
+    };
+    shortcut(QKeySequence(Qt::Key_F1), &TMatrixForm::HelpClick);
+    shortcut(QKeySequence::Save, &TMatrixForm::SaveClick);
+    shortcut(QKeySequence::Print, &TMatrixForm::PrintClick);
 }
 
 void TMatrixForm::FieldEnter(ui::TEdit* field) {
-    ui::TEdit* const last = Order() == 3 ? RightHandSide3 : RightHandSide2;
+    ui::TEdit* const last = RightHandSides[Equations() - 1];
     if (field == last) {
-        if (lastOperation_) (this->*lastOperation_)(this);
+        if (lastMethod_) Run(*lastMethod_);
         return;
     }
     QWidget* next = field->Widget()->nextInFocusChain();

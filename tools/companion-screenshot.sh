@@ -1,15 +1,19 @@
 #!/bin/sh
 # Pictures the companion window (Kelvano_Act.exe) under a virtual X display:
-# the screenshot driver builds the window as the program does, types in a
-# system, clicks an operation and saves the window. Three pictures:
-#   companion-gauss.png         x + y + z = 1, 2x + 2y + 2z = 2, x - y = 0 by
-#                               the Gauss method, with its general solution
-#   companion-cramer-start.png  an order-3 system by Cramer's rule: the main
-#                               determinant written out and expanded
-#   companion-cramer-end.png    the same report at its end: the quotients and
-#                               the fractional answers
-# and, when a headless Chromium is at hand, companion-help.png: the help
-# page at the companion's section, as F1 opens it (tools/help-screenshot.sh).
+# the screenshot driver builds the window as the program does, enters a
+# system, runs a method and saves the window (see ScreenshotDriver.cpp for
+# each scene). The pictures, companion-SCENE.png:
+#   gauss         the Gauss method's general solution, order 3
+#   cramer-start  an order-3 Cramer report at the window's opening size
+#   cramer-end    the same report at its end
+#   enlarged      the same in a window enlarged to 1000 x 740
+#   entry-5x5     a 5 x 5 system entered
+#   unique        the picture of two lines crossing at (1; 2)
+#   parallel      the picture of two parallel lines
+# and companion-pdf.png, the first page of the order-3 Cramer report saved
+# as PDF (companion-pdf.pdf), made with pdftoppm when poppler-utils is at
+# hand; and, when a headless Chromium is at hand, companion-help.png: the
+# companion's help page, as F1 opens it (tools/help-screenshot.sh).
 #
 # usage: tools/companion-screenshot.sh [OUT_DIR] [BUILD_DIR]
 #   OUT_DIR defaults to screenshots/out (git-ignored), BUILD_DIR to build/.
@@ -42,16 +46,27 @@ for _ in $(seq 50); do
 done
 [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
 
-for scene in gauss cramer-start cramer-end; do
-    out="$out_dir/companion-$scene.png"
-    rm -f "$out"  # so that a failed run is not mistaken for a fresh shot
-    DISPLAY=":$(cat "$display_file")" QT_QPA_PLATFORM=xcb "$driver" "$out" "$scene"
-    [ -s "$out" ] || { echo "no screenshot was written to $out" >&2; exit 1; }
-    echo "$out"
+shoot() {  # SCENE OUT: runs the driver and checks it wrote OUT
+    rm -f "$2"  # so that a failed run is not mistaken for a fresh shot
+    DISPLAY=":$(cat "$display_file")" QT_QPA_PLATFORM=xcb "$driver" "$out_dir/companion-$1.png" "$1"
+    [ -s "$2" ] || { echo "nothing was written to $2" >&2; exit 1; }
+    echo "$2"
+}
+
+for scene in gauss cramer-start cramer-end enlarged entry-5x5 unique parallel; do
+    shoot "$scene" "$out_dir/companion-$scene.png"
 done
 
+shoot pdf "$out_dir/companion-pdf.pdf"
+if command -v pdftoppm >/dev/null 2>&1; then
+    pdftoppm -png -r 80 -singlefile "$out_dir/companion-pdf.pdf" "$out_dir/companion-pdf"
+    echo "$out_dir/companion-pdf.png"
+else
+    echo "no pdftoppm: the saved PDF is not pictured (poppler-utils)" >&2
+fi
+
 if command -v chromium >/dev/null 2>&1; then
-    "$repo_dir/tools/help-screenshot.sh" "$out_dir/companion-help.png" 1000,1400 companion
+    "$repo_dir/tools/help-screenshot.sh" "$out_dir/companion-help.png" 1000,1400 "" companion.htm
 else
     echo "no chromium: the help section is not pictured (tools/help-screenshot.sh installs it)" >&2
 fi

@@ -1,19 +1,20 @@
 #!/bin/sh
-# Renders the help page resources/Page/index.htm with headless Chromium to a
-# PNG, so the page can be looked at the way a browser shows it.
+# Renders a help page (resources/Page/index.htm, or PAGE) with headless
+# Chromium to a PNG, so the page can be looked at the way a browser shows it.
 #
-# usage: tools/help-screenshot.sh [OUT.png] [WIDTH,HEIGHT] [SECTION]
+# usage: tools/help-screenshot.sh [OUT.png] [WIDTH,HEIGHT] [SECTION] [PAGE]
 #   OUT defaults to screenshots/out/help-page.png (git-ignored), the window
 #   size to 1000,2400; a taller window takes in the whole page. SECTION, the
 #   id of a section ("companion"), pictures that section at the top of the
-#   window: a copy of the page without what comes before it.
+#   window: a copy of the page without what comes before it ("" for the
+#   whole page). PAGE is a page's file name in resources/Page ("companion.htm").
 set -eu
 
 repo_dir=$(cd "$(dirname "$0")/.." && pwd)
-page="$repo_dir/resources/Page/index.htm"
 out=${1:-"$repo_dir/screenshots/out/help-page.png"}
 window_size=${2:-1000,2400}
 section=${3:-}
+page="$repo_dir/resources/Page/${4:-index.htm}"
 
 if ! command -v chromium >/dev/null 2>&1; then
     sudo=""

@@ -46,10 +46,10 @@ std::string Entry(const std::string& kind, int index) {
 std::map<std::string, ui::TBitBtn* TMatrixForm::*> Buttons() {
     return {
         {"none", nullptr},
-        {"determinants", &TMatrixForm::DeterminantsButton},
+        {"determinants", &TMatrixForm::CramerButton},
         {"transpose", &TMatrixForm::TransposeButton},
         {"inverse", &TMatrixForm::InverseButton},
-        {"ranks", &TMatrixForm::RanksButton},
+        {"ranks", &TMatrixForm::RankButton},
         {"gauss", &TMatrixForm::GaussButton},
     };
 }
@@ -76,12 +76,10 @@ int main(int argc, char** argv) {
     TMatrixForm* form = application.CreateForm<TMatrixForm>();
     form->Show();
     if (!QTest::qWaitForWindowExposed(form->Window())) return 1;
-    form->Order3Radio->SetChecked(true);
-    form->AcceptClick(nullptr);
-    ui::TEdit* const fields[] = {form->RightHandSide1, form->RightHandSide2, form->RightHandSide3};
+    form->SetSize(3, 3);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) form->CoefficientGrid->SetCells(col, row, Entry(kind, row * 3 + col));
-        fields[row]->SetText(Entry(kind, 9 + row));
+        form->RightHandSides[row]->SetText(Entry(kind, 9 + row));
     }
 
     const auto buttons = Buttons();

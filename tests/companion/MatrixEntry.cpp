@@ -1,12 +1,27 @@
 #include "MatrixEntry.h"
 
-void AcceptOrderByClicks(TMatrixForm& form, int order) {
-    Choose(order == 3 ? form.Order3Radio : form.Order2Radio);
-    Click(form.AcceptButton);
+#include <QSpinBox>
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+
+void TypeNumber(QSpinBox* box, int value) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::number(value));
+    if (box->value() != value) throw std::logic_error("the size box did not take the typed number");
+}
+
+}  // namespace
+
+void ChooseSizeByTyping(TMatrixForm& form, int equations, int unknowns) {
+    TypeNumber(form.EquationsBox, equations);
+    TypeNumber(form.UnknownsBox, unknowns);
 }
 
 // The cells first, then the fields, as the window reads top to bottom.
 void EnterByTyping(TMatrixForm& form, const SystemTexts& system) {
     TypeCoefficients(form.CoefficientGrid, system);
-    TypeRightHandSides({form.RightHandSide1, form.RightHandSide2, form.RightHandSide3}, system);
+    TypeRightHandSides({form.RightHandSides.begin(), form.RightHandSides.begin() + system.b.size()}, system);
 }

@@ -6,7 +6,7 @@
 #include "companion/MatrixForm.h"
 #include "tests/support/WindowInput.h"
 
-// Chooses the order's radio button and clicks Accept.
-void AcceptOrderByClicks(TMatrixForm& form, int order);
+// Types the number of equations and of unknowns into the size boxes.
+void ChooseSizeByTyping(TMatrixForm& form, int equations, int unknowns);
 // Types every entry of the system into its cell or field.
 void EnterByTyping(TMatrixForm& form, const SystemTexts& system);

@@ -29,7 +29,7 @@ struct OperationCase {
 };
 
 const OperationCase kOperations[] = {
-    {"Cramer's rule of order 3", kRegular3, '.', &TMatrixForm::DeterminantsButton,
+    {"Cramer's rule of order 3", kRegular3, '.', &TMatrixForm::CramerButton,
      "Головний визначник (правило Саррюса: три добутки з «+», три з «-»):\n"
      "     │ 2   1  -1│\n"
      "Δ  = │-3  -1   2│\n"
@@ -90,7 +90,7 @@ const OperationCase kOperations[] = {
      "⎝3/2 (1,5)  -1/2 (-0,5)⎠\n"},
     {"inverse of a singular matrix", kOneFreeUnknown, '.', &TMatrixForm::InverseButton,
      "Матриця вироджена: оберненої не існує\n"},
-    {"ranks of an inconsistent system", kInconsistent3, '.', &TMatrixForm::RanksButton,
+    {"ranks of an inconsistent system", kInconsistent3, '.', &TMatrixForm::RankButton,
      "Ранг A = 2\n"
      "Ранг (A | b) = 3\n"},
     {"Gauss, one solution", kRegular2, '.', &TMatrixForm::GaussButton,
@@ -180,36 +180,11 @@ TEST_F(MatrixWindowTest, EachOperationShowsItsReport) {
     for (const OperationCase& operation : kOperations) {
         SCOPED_TRACE(operation.name);
         rtl::SetDecimalSeparator(operation.separator);
-        AcceptOrderByClicks(form, int(operation.system.rows.size()));
+        ChooseSizeByTyping(form, int(operation.system.rows.size()), int(operation.system.rows.size()));
         EnterByTyping(form, operation.system);
         Click(form.*operation.button);
         EXPECT_EQ(Output(), operation.output);
     }
-}
-
-// Cells of a larger order keep their texts, unseen, when the grid shrinks:
-// none of them, nor b3, may enter a system of order 2.
-TEST_F(MatrixWindowTest, OperationsReadTheAcceptedOrderOnly) {
-    AcceptOrderByClicks(form, 3);
-    EnterByTyping(form, {{"1", "0", "junk"}, {{"1", "2", "junk"}, {"3", "4", "junk"}, {"junk", "junk", "junk"}}});
-    AcceptOrderByClicks(form, 2);
-    Click(form.DeterminantsButton);
-    const std::string cramer = Output();
-    EXPECT_NE(cramer.find("Δ  = │1  2│\n"
-                          "     │3  4│\n"),
-              std::string::npos)
-        << cramer;
-    EXPECT_TRUE(cramer.ends_with("Єдиний розв'язок:\n"
-                                 "x = -2\n"
-                                 "y = 3/2 (1.5)\n"))
-        << cramer;
-
-    // A checked but not accepted order changes nothing.
-    Choose(form.Order3Radio);
-    Click(form.RanksButton);
-    EXPECT_EQ(Output(),
-              "Ранг A = 2\n"
-              "Ранг (A | b) = 2\n");
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
-// Builds the companion window as Kelvano_Act.exe does, types in a system,
-// clicks an operation, scrolls the report as the user would, and saves a
-// picture of the window. Run under a real X display by
-// tools/companion-screenshot.sh.
+// Builds the companion window as Kelvano_Act.exe does, enters a system,
+// runs a method and saves a picture of the window. Run under a real X
+// display by tools/companion-screenshot.sh.
 //
 // usage: companion_screenshot_driver OUT.png [SCENE]
 //   gauss         x + y + z = 1, 2x + 2y + 2z = 2, x - y = 0 by the Gauss
 //                 method, scrolled to its general solution (the default)
 //   cramer-start  2x - y + 3z = 1, x + 4y - 2z = 2, 3x + y + z = 3 by
-//                 Cramer's rule, the report's start (the main determinant)
+//                 Cramer's rule at the window's opening size, the report's start
 //   cramer-end    the same, scrolled to the quotients and the fractional answers
+//   enlarged      the same report in a window enlarged to 1000 x 740
+//   entry-5x5     a 5 x 5 system entered, no method run yet
+//   unique        x + y = 3, x - 2y = -3 and its picture: lines crossing at (1; 2)
+//   parallel      x + y = 1, 2x + 2y = 6 and its picture: parallel lines
+//   pdf           the order-3 Cramer report saved as OUT.png's name with ".pdf"
 
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 #include <iostream>
@@ -19,22 +24,38 @@
 #include "MatrixEntry.h"
 #include "app/frame/Application.h"
 #include "companion/MatrixForm.h"
+#include "rtl/DecimalSeparator.h"
 
 namespace {
 
+enum class Show { Start, End, Enlarged, Picture, Pdf };
+
 struct Scene {
     SystemTexts system;
-    ui::TBitBtn* TMatrixForm::*button;
-    bool scrollToEnd;
+    ui::TBitBtn* TMatrixForm::*button;  // null: none is clicked
+    Show show;
 };
 
 const SystemTexts kDependent = {{"1", "2", "0"}, {{"1", "1", "1"}, {"2", "2", "2"}, {"1", "-1", "0"}}};
 const SystemTexts kFractionalAnswers = {{"1", "2", "3"}, {{"2", "-1", "3"}, {"1", "4", "-2"}, {"3", "1", "1"}}};
+const SystemTexts kFiveByFive = {{"1", "-2", "3,5", "0", "7/3"},
+                                 {{"2", "1", "0", "-1", "3"},
+                                  {"1", "-3", "2", "0", "1/2"},
+                                  {"0", "4", "-1", "2", "1"},
+                                  {"5", "0", "1", "1", "-2"},
+                                  {"1", "1", "1", "1", "1"}}};
+const SystemTexts kUnique = {{"3", "-3"}, {{"1", "1"}, {"1", "-2"}}};
+const SystemTexts kParallel = {{"1", "6"}, {{"1", "1"}, {"2", "2"}}};
 
 const std::map<std::string, Scene> kScenes = {
-    {"gauss", {kDependent, &TMatrixForm::GaussButton, true}},
-    {"cramer-start", {kFractionalAnswers, &TMatrixForm::DeterminantsButton, false}},
-    {"cramer-end", {kFractionalAnswers, &TMatrixForm::DeterminantsButton, true}},
+    {"gauss", {kDependent, &TMatrixForm::GaussButton, Show::End}},
+    {"cramer-start", {kFractionalAnswers, &TMatrixForm::CramerButton, Show::Start}},
+    {"cramer-end", {kFractionalAnswers, &TMatrixForm::CramerButton, Show::End}},
+    {"enlarged", {kFractionalAnswers, &TMatrixForm::CramerButton, Show::Enlarged}},
+    {"entry-5x5", {kFiveByFive, nullptr, Show::Start}},
+    {"unique", {kUnique, &TMatrixForm::CramerButton, Show::Picture}},
+    {"parallel", {kParallel, &TMatrixForm::RankButton, Show::Picture}},
+    {"pdf", {kFractionalAnswers, &TMatrixForm::CramerButton, Show::Pdf}},
 };
 
 }  // namespace
@@ -42,23 +63,42 @@ const std::map<std::string, Scene> kScenes = {
 int main(int argc, char** argv) {
     const auto scene = kScenes.find(argc == 3 ? argv[2] : "gauss");
     if (argc < 2 || argc > 3 || scene == kScenes.end()) {
-        std::cerr << "usage: " << argv[0] << " OUT.png [gauss|cramer-start|cramer-end]\n";
+        std::cerr << "usage: " << argv[0] << " OUT.png [SCENE], SCENE one of:";
+        for (const auto& [name, _] : kScenes) std::cerr << " " << name;
+        std::cerr << "\n";
         return 2;
     }
     frame::TApplication application(argc, argv);
+    // The screenshots show a Ukrainian desktop's decimal comma.
+    rtl::SetDecimalSeparator(',');
     TMatrixForm* form = application.CreateForm<TMatrixForm>();
     form->Show();
     if (!QTest::qWaitForWindowExposed(form->Window())) {
         std::cerr << "the window was never shown\n";
         return 1;
     }
-    AcceptOrderByClicks(*form, 3);
-    EnterByTyping(*form, scene->second.system);
-    Click(form->*scene->second.button);
-    if (scene->second.scrollToEnd) QTest::keyClick(form->ResultMemo->Widget(), Qt::Key_End, Qt::ControlModifier);
-    // Lets the last clicks and the scrolling paint.
-    QTest::qWait(300);
-    if (!form->Window()->grab().save(QString::fromLocal8Bit(argv[1]))) {
+    const Scene& shown = scene->second;
+    const int equations = int(shown.system.rows.size()), unknowns = int(shown.system.rows.front().size());
+    // Clicked cells take the keyboard only in the active window.
+    form->Window()->activateWindow();
+    QTest::qWaitForWindowActive(form->Window());
+    form->SetSize(equations, unknowns);
+    EnterByTyping(*form, shown.system);
+    QString out = QString::fromLocal8Bit(argv[1]);
+    if (shown.show == Show::Pdf) {
+        out.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
+        form->chooseSaveFile = [out](QWidget*) { return out; };
+        Click(form->*shown.button);
+        Click(form->SaveButton);
+        return 0;
+    }
+    if (shown.button) Click(form->*shown.button);
+    if (shown.show == Show::End) QTest::keyClick(form->ResultMemo->Widget(), Qt::Key_End, Qt::ControlModifier);
+    if (shown.show == Show::Enlarged) form->Window()->resize(1000, 740);
+    if (shown.show == Show::Picture) form->ResultTabs->setCurrentIndex(1);
+    // Lets the last clicks, the scrolling and the resizing paint.
+    QTest::qWait(400);
+    if (!form->Window()->grab().save(out)) {
         std::cerr << "cannot write " << argv[1] << "\n";
         return 1;
     }

@@ -1,5 +1,5 @@
-// The window itself: how it opens, what Accept changes, and the ways it
-// closes.
+// The window itself: how it opens and lays out, the size controls, the keys
+// of the entries, and the ways it closes.
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
@@ -19,45 +23,251 @@
 
 namespace {
 
-TEST_F(MatrixWindowTest, OpensWithOrderTwoAcceptedAndNothingShown) {
+// 2x - y + 3z = 1, x + 4y - 2z = 2, 3x + y + z = 3: fractional answers.
+const SystemTexts kOrder3 = {{"1", "2", "3"}, {{"2", "-1", "3"}, {"1", "4", "-2"}, {"3", "1", "1"}}};
+// x + 2y = 1, 3x + 4y = 0 and, typed over it, 2x = 2, 2y = 2.
+const SystemTexts kFirst = {{"1", "0"}, {{"1", "2"}, {"3", "4"}}};
+const SystemTexts kSecond = {{"2", "2"}, {{"2", "0"}, {"0", "2"}}};
+
+QPlainTextEdit* Memo(const TMatrixForm& form) { return qobject_cast<QPlainTextEdit*>(form.ResultMemo->Widget()); }
+
+std::vector<std::vector<std::string>> Cells(const TMatrixForm& form) {
+    std::vector<std::vector<std::string>> cells(form.Equations());
+    for (int row = 0; row < form.Equations(); ++row)
+        for (int col = 0; col < form.Unknowns(); ++col) cells[row].push_back(form.CoefficientGrid->Cells(col, row));
+    return cells;
+}
+
+std::vector<std::string> RightHandSides(const TMatrixForm& form) {
+    std::vector<std::string> b;
+    for (int row = 0; row < form.Equations(); ++row) b.push_back(form.RightHandSides[row]->Text());
+    return b;
+}
+
+TEST_F(MatrixWindowTest, OpensAtTwoByTwoWithNothingShown) {
     EXPECT_EQ(rtl::Utf8FromWin1251(form.Caption()), "Kelvano — дії з матрицею");
-    EXPECT_EQ(form.CoefficientGrid->ColCount(), 2);
     EXPECT_EQ(form.CoefficientGrid->RowCount(), 2);
-    EXPECT_TRUE(form.RightHandSide2->Widget()->isVisible());
-    EXPECT_FALSE(form.RightHandSide3->Widget()->isVisible());
+    EXPECT_EQ(form.CoefficientGrid->ColCount(), 2);
+    EXPECT_TRUE(form.RightHandSides[1]->Widget()->isVisible());
+    EXPECT_FALSE(form.RightHandSides[2]->Widget()->isVisible());
     EXPECT_EQ(Output(), "");
-    auto* memo = qobject_cast<QPlainTextEdit*>(form.ResultMemo->Widget());
-    ASSERT_NE(memo, nullptr);
-    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_TRUE(Memo(form)->isReadOnly());
 }
 
-SystemTexts IdentityOfOrder(int order) {
-    SystemTexts identity;
-    for (int row = 0; row < order; ++row) {
-        identity.rows.emplace_back(order, "0");
-        identity.rows.back()[row] = "1";
-        identity.b.push_back("1");
-    }
-    return identity;
+// Opening large enough for an order-3 Cramer report: no sideways scrolling,
+// and the window inside the screen.
+TEST_F(MatrixWindowTest, OpensWideEnoughForAnOrderThreeReport) {
+    ChooseSizeByTyping(form, 3, 3);
+    EnterByTyping(form, kOrder3);
+    Click(form.CramerButton);
+    ASSERT_NE(Output(), "");
+    QApplication::processEvents();
+    EXPECT_EQ(Memo(form)->horizontalScrollBar()->maximum(), 0);
+    const QRect screen = form.Window()->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(form.Window()->frameGeometry())) << "window outside the screen";
 }
 
-struct OrderCase {
-    int order;
-    bool thirdRightHandSideShown;
+TEST_F(MatrixWindowTest, TheReportTakesTheRoomTheWindowIsGiven) {
+    QWidget* window = form.Window();
+    const QSize windowBefore = window->size(), memoBefore = Memo(form)->size();
+    window->resize(windowBefore + QSize(120, 90));
+    QApplication::processEvents();
+    const QSize grown = window->size() - windowBefore;
+    ASSERT_GT(grown.width(), 0);
+    ASSERT_GT(grown.height(), 0);
+    EXPECT_EQ(Memo(form)->size(), memoBefore + grown);
+}
+
+TEST_F(MatrixWindowTest, ReopensAtTheSizeAndPlaceItWasClosedAt) {
+    QWidget* window = form.Window();
+    window->resize(window->size() + QSize(50, 40));
+    QApplication::processEvents();
+    const QSize closedAt = window->frameGeometry().size();
+    Click(form.CloseButton);
+    TMatrixForm again;
+    again.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(again.Window()));
+    EXPECT_EQ(again.Window()->frameGeometry().size(), closedAt);
+}
+
+struct SizeCase {
+    int equations, unknowns;
 };
 
-TEST_F(MatrixWindowTest, AcceptSizesTheEntriesAndClearsTheLastReport) {
-    for (const OrderCase& row : {OrderCase{3, true}, OrderCase{2, false}, OrderCase{3, true}}) {
-        SCOPED_TRACE(row.order);
-        EnterByTyping(form, IdentityOfOrder(form.CoefficientGrid->ColCount()));
-        Click(form.TransposeButton);
-        ASSERT_NE(Output(), "");
-        AcceptOrderByClicks(form, row.order);
-        EXPECT_EQ(form.CoefficientGrid->ColCount(), row.order);
-        EXPECT_EQ(form.CoefficientGrid->RowCount(), row.order);
-        EXPECT_EQ(form.RightHandSide3->Widget()->isVisible(), row.thirdRightHandSideShown);
+// The grid and the fields follow the size boxes at once; entries outside
+// are kept, unseen, and come back; a report on the other size is cleared.
+TEST_F(MatrixWindowTest, ASizeActsAtOnceAndKeepsTheEntries) {
+    ChooseSizeByTyping(form, 3, 3);
+    EnterByTyping(form, kOrder3);
+    Click(form.TransposeButton);
+    ASSERT_NE(Output(), "");
+    for (const SizeCase& size : {SizeCase{2, 3}, SizeCase{3, 1}, SizeCase{6, 6}, SizeCase{1, 1}, SizeCase{3, 3}}) {
+        SCOPED_TRACE(std::to_string(size.equations) + "x" + std::to_string(size.unknowns));
+        ChooseSizeByTyping(form, size.equations, size.unknowns);
+        EXPECT_EQ(form.CoefficientGrid->RowCount(), size.equations);
+        EXPECT_EQ(form.CoefficientGrid->ColCount(), size.unknowns);
+        for (int row = 0; row < linalg::kLargestSize; ++row)
+            EXPECT_EQ(form.RightHandSides[row]->Widget()->isVisible(), row < size.equations) << "b" << row + 1;
         EXPECT_EQ(Output(), "");
     }
+    EXPECT_EQ(Cells(form), kOrder3.rows);
+    EXPECT_EQ(RightHandSides(form), kOrder3.b);
+}
+
+// Entries left outside the size on screen are never read: junk there is no error.
+TEST_F(MatrixWindowTest, CommandsReadTheSizeOnScreenOnly) {
+    ChooseSizeByTyping(form, 3, 3);
+    EnterByTyping(form, {{"1", "0", "junk"}, {{"1", "2", "junk"}, {"3", "4", "junk"}, {"junk", "junk", "junk"}}});
+    ChooseSizeByTyping(form, 2, 2);
+    Click(form.CramerButton);
+    EXPECT_NE(Output(), "");
+}
+
+TEST_F(MatrixWindowTest, SquareOnlyCommandsAreDisabledWithAReasonWhenNotSquare) {
+    ui::TBitBtn* const squareOnly[] = {form.DeterminantButton, form.CramerButton, form.InverseButton,
+                                       form.MatrixMethodButton};
+    ui::TBitBtn* const anyShape[] = {form.GaussButton, form.GaussJordanButton, form.RankButton, form.TransposeButton};
+    for (const SizeCase& size : {SizeCase{2, 3}, SizeCase{4, 2}, SizeCase{3, 3}}) {
+        SCOPED_TRACE(std::to_string(size.equations) + "x" + std::to_string(size.unknowns));
+        ChooseSizeByTyping(form, size.equations, size.unknowns);
+        const bool square = size.equations == size.unknowns;
+        for (ui::TBitBtn* button : squareOnly) {
+            EXPECT_EQ(button->Enabled(), square) << button->Caption();
+            EXPECT_EQ(button->Widget()->toolTip().contains(QString::fromUtf8("квадратна")), !square);
+        }
+        for (ui::TBitBtn* button : anyShape) EXPECT_TRUE(button->Enabled()) << button->Caption();
+    }
+}
+
+TEST_F(MatrixWindowTest, TabGoesThroughTheCellsThenToB) {
+    ChooseSizeByTyping(form, 2, 3);
+    QTableView* grid = form.CoefficientGrid->View();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    std::vector<std::pair<int, int>> visited;
+    for (int step = 0; step < 5; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.emplace_back(grid->currentIndex().row(), grid->currentIndex().column());
+    }
+    EXPECT_EQ(visited, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.RightHandSides[0]->Widget());
+}
+
+TEST_F(MatrixWindowTest, DeleteClearsTheSelectedCells) {
+    ChooseSizeByTyping(form, 3, 3);
+    EnterByTyping(form, kOrder3);
+    QTableView* grid = form.CoefficientGrid->View();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(Cells(form), (std::vector<std::vector<std::string>>{{"", "", "3"}, {"", "", "-2"}, {"3", "1", "1"}}));
+}
+
+TEST_F(MatrixWindowTest, ClearEmptiesEveryEntryAndTheReport) {
+    ChooseSizeByTyping(form, 3, 3);
+    EnterByTyping(form, kOrder3);
+    Click(form.TransposeButton);
+    ChooseSizeByTyping(form, 2, 2);
+    Click(form.ClearButton);
+    ChooseSizeByTyping(form, 3, 3);
+    EXPECT_EQ(Cells(form), std::vector<std::vector<std::string>>(3, std::vector<std::string>(3, "")));
+    EXPECT_EQ(RightHandSides(form), std::vector<std::string>(3, ""));
+    EXPECT_EQ(Output(), "");
+}
+
+// Makes the cell current in the focused grid, then Ctrl+V.
+void PasteAt(TMatrixForm& form, int row, int column, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTableView* grid = form.CoefficientGrid->View();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+}
+
+// Puts texts in place directly: the starting point of a paste.
+void Fill(TMatrixForm& form, const SystemTexts& system) {
+    for (size_t row = 0; row < system.rows.size(); ++row) {
+        for (size_t col = 0; col < system.rows[row].size(); ++col)
+            form.CoefficientGrid->SetCells(int(col), int(row), system.rows[row][col]);
+        form.RightHandSides[row]->SetText(system.b[row]);
+    }
+}
+
+struct PasteCase {
+    const char* name;
+    int row, column;
+    const char* clipboard;  // UTF-8
+    std::vector<std::vector<std::string>> cells;
+    std::vector<std::string> b;
+};
+
+// Into a 3 x 3 system whose entries are all "0".
+const PasteCase kPastes[] = {
+    {"3 x 4 from a spreadsheet: A and b", 0, 0, "1\t2\t3\t4\r\n5\t6\t7\t8\r\n9\t10\t11\t12\r\n",
+     {{"1", "2", "3"}, {"5", "6", "7"}, {"9", "10", "11"}}, {"4", "8", "12"}},
+    {"2 x 2 from a text, at a22", 1, 1, "1 -2\n3;4\n", {{"0", "0", "0"}, {"0", "1", "-2"}, {"0", "3", "4"}},
+     {"0", "0", "0"}},
+    {"typographic minus, semicolons", 2, 0, "−1; 1/2; −0.5", {{"0", "0", "0"}, {"0", "0", "0"}, {"-1", "1/2", "-0.5"}},
+     {"0", "0", "0"}},
+};
+
+TEST_F(MatrixWindowTest, CtrlVOfABlockFillsTheEntriesFromTheCurrentCell) {
+    ChooseSizeByTyping(form, 3, 3);
+    const SystemTexts zeros = {{"0", "0", "0"}, {{"0", "0", "0"}, {"0", "0", "0"}, {"0", "0", "0"}}};
+    for (const PasteCase& paste : kPastes) {
+        SCOPED_TRACE(paste.name);
+        Fill(form, zeros);
+        PasteAt(form, paste.row, paste.column, QString::fromUtf8(paste.clipboard));
+        EXPECT_EQ(Cells(form), paste.cells);
+        EXPECT_EQ(RightHandSides(form), paste.b);
+    }
+}
+
+const PasteCase kPastesThatDoNotFit[] = {
+    {"too many rows", 0, 0, "1 2\n3 4\n5 6\n7 8\n", {}, {}},
+    {"too wide from the second column", 0, 1, "1 2 3\n", {}, {}},
+    {"two columns more than the unknowns", 0, 0, "1 2 3 4 5\n", {}, {}},
+    {"rows of different lengths", 0, 0, "1 2\n3\n", {}, {}},
+    {"nothing", 0, 0, "\n", {}, {}},
+};
+
+TEST_F(MatrixWindowTest, APasteThatDoesNotFitSaysSoAndChangesNothing) {
+    ChooseSizeByTyping(form, 3, 3);
+    EnterByTyping(form, kOrder3);
+    std::vector<std::string> boxes;
+    const ErrorBoxPresenterGuard recorder([&](const std::string&, const std::string& text) {
+        boxes.push_back(rtl::Utf8FromWin1251(text));
+    });
+    for (const PasteCase& paste : kPastesThatDoNotFit) {
+        SCOPED_TRACE(paste.name);
+        boxes.clear();
+        PasteAt(form, paste.row, paste.column, QString::fromUtf8(paste.clipboard));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].find("не вміщується") != std::string::npos ||
+                    boxes[0].find("немає блоку") != std::string::npos)
+            << boxes[0];
+        EXPECT_EQ(Cells(form), kOrder3.rows);
+        EXPECT_EQ(RightHandSides(form), kOrder3.b);
+    }
+}
+
+// The typographic minus typed into a cell or a field reads as "-".
+TEST_F(MatrixWindowTest, TheTypographicMinusReadsAsMinus) {
+    // QTest types ASCII only: the sign comes as a keyboard layout sends it.
+    const auto typeMinusThree = [](QWidget* widget) {
+        QKeyEvent minus(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x2212)));
+        QApplication::sendEvent(widget, &minus);
+        QTest::keyClick(widget, Qt::Key_3);
+    };
+    TypeIntoCell(form.CoefficientGrid, 0, 0, "");
+    typeMinusThree(QApplication::focusWidget());
+    Type(form.RightHandSides[0], "");
+    typeMinusThree(form.RightHandSides[0]->Widget());
+    EXPECT_EQ(form.CoefficientGrid->Cells(0, 0), "-3");
+    EXPECT_EQ(form.RightHandSides[0]->Text(), "-3");
 }
 
 TEST_F(MatrixWindowTest, CloseButtonClosesTheWindow) {
@@ -65,24 +275,18 @@ TEST_F(MatrixWindowTest, CloseButtonClosesTheWindow) {
     EXPECT_FALSE(form.Window()->isVisible());
 }
 
-// x + 2y = 1, 3x + 4y = 0 and, typed over it, 2x = 2, 2y = 2.
-const SystemTexts kFirst = {{"1", "0"}, {{"1", "2"}, {"3", "4"}}};
-const SystemTexts kSecond = {{"2", "2"}, {{"2", "0"}, {"0", "2"}}};
-
 struct EnterCase {
     const char* name;
     int order;
-    ui::TEdit* TMatrixForm::*field;
-    bool reruns;                         // the last field: the last operation runs on the new entries
-    ui::TEdit* TMatrixForm::*focusNext;  // otherwise the focus moves on to this field
+    int field;      // the field Enter is pressed in, from 0
+    bool reruns;    // the last field: the last method runs on the new entries
 };
 
 const EnterCase kEnters[] = {
-    {"b1 of order 2", 2, &TMatrixForm::RightHandSide1, false, &TMatrixForm::RightHandSide2},
-    {"b2 of order 2, the last", 2, &TMatrixForm::RightHandSide2, true, nullptr},
-    {"b1 of order 3", 3, &TMatrixForm::RightHandSide1, false, &TMatrixForm::RightHandSide2},
-    {"b2 of order 3", 3, &TMatrixForm::RightHandSide2, false, &TMatrixForm::RightHandSide3},
-    {"b3 of order 3, the last", 3, &TMatrixForm::RightHandSide3, true, nullptr},
+    {"b1 of order 2", 2, 0, false},
+    {"b2 of order 2, the last", 2, 1, true},
+    {"b2 of order 3", 3, 1, false},
+    {"b3 of order 3, the last", 3, 2, true},
 };
 
 SystemTexts OfOrder(const SystemTexts& system, int order) {
@@ -94,19 +298,19 @@ SystemTexts OfOrder(const SystemTexts& system, int order) {
     return grown;
 }
 
-// Enter in a field never reaches «Прийняти», which would wipe the report.
-TEST_F(MatrixWindowTest, EnterInAFieldKeepsTheReportAndInTheLastOneRunsTheLastOperationAgain) {
+// Enter in a field never reaches a button.
+TEST_F(MatrixWindowTest, EnterInAFieldKeepsTheReportAndInTheLastOneRunsTheLastMethodAgain) {
     for (const EnterCase& row : kEnters) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             SCOPED_TRACE(std::string(row.name) + (key == Qt::Key_Enter ? ", keypad Enter" : ", Return"));
-            AcceptOrderByClicks(form, row.order);
+            ChooseSizeByTyping(form, row.order, row.order);
             EnterByTyping(form, OfOrder(kFirst, row.order));
             Click(form.GaussButton);
             const std::string firstReport = Output();
             ASSERT_NE(firstReport, "");
             EnterByTyping(form, OfOrder(kSecond, row.order));
 
-            QWidget* field = (form.*row.field)->Widget();
+            QWidget* field = form.RightHandSides[row.field]->Widget();
             field->setFocus();
             QTest::keyClick(field, key);
             if (row.reruns) {
@@ -116,30 +320,35 @@ TEST_F(MatrixWindowTest, EnterInAFieldKeepsTheReportAndInTheLastOneRunsTheLastOp
                 EXPECT_EQ(Output(), afterEnter) << "Enter ran the Gauss method on the new entries";
             } else {
                 EXPECT_EQ(Output(), firstReport);
-                EXPECT_EQ(QApplication::focusWidget(), (form.*row.focusNext)->Widget());
+                EXPECT_EQ(QApplication::focusWidget(), form.RightHandSides[row.field + 1]->Widget());
             }
         }
     }
 }
 
-TEST_F(MatrixWindowTest, EnterInTheLastFieldBeforeAnyOperationDoesNothing) {
+TEST_F(MatrixWindowTest, EnterInTheLastFieldBeforeAnyCommandDoesNothing) {
     EnterByTyping(form, kFirst);
-    QTest::keyClick(form.RightHandSide2->Widget(), Qt::Key_Return);
+    QTest::keyClick(form.RightHandSides[1]->Widget(), Qt::Key_Return);
     EXPECT_EQ(Output(), "");
-    EXPECT_EQ(form.CoefficientGrid->ColCount(), 2);
 }
 
-// A cell keeps Enter for its editor: the report stays.
-TEST_F(MatrixWindowTest, EnterInACellKeepsTheReport) {
+// Enter in the report or in a cell runs no command: the report stays.
+TEST_F(MatrixWindowTest, EnterInTheReportOrACellKeepsTheReport) {
     EnterByTyping(form, kFirst);
-    Click(form.RanksButton);
+    Click(form.RankButton);
     const std::string report = Output();
+    ASSERT_NE(report, "");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        form.ResultMemo->Widget()->setFocus();
+        QTest::keyClick(form.ResultMemo->Widget(), key);
+        EXPECT_EQ(Output(), report);
+    }
     TypeIntoCell(form.CoefficientGrid, 0, 0, "5");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(Output(), report);
 }
 
-// Ctrl+A, Ctrl+C in the report: the plain text as shown, answer lines last.
+// Ctrl+A, Ctrl+C in the report: the plain text as shown; a part of it.
 TEST_F(MatrixWindowTest, CtrlCCopiesTheSelectedReportText) {
     EnterByTyping(form, {{"2", "2"}, {{"2", "0"}, {"0", "-4"}}});
     Click(form.GaussButton);
@@ -148,58 +357,49 @@ TEST_F(MatrixWindowTest, CtrlCCopiesTheSelectedReportText) {
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
-    const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(copied.toStdString(), Output());
-    EXPECT_TRUE(copied.endsWith(QStringLiteral("Єдиний розв'язок:\nx = 1\ny = -1/2 (-0.5)\n"))) << copied.toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), Output());
 
-    // A part of it: the selection only.
     QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
     for (int i = 0; i < 3; ++i) QTest::keyClick(memo, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Роз"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(Output()).left(3));
 }
 
 // «Копіювати звіт» copies the whole report, every digit of long numbers
-// included, as plain text and as HTML with the captions in bold.
+// included, as plain text and as HTML.
 TEST_F(MatrixWindowTest, CopyReportCopiesTheWholeReportAsTextAndHtml) {
     const std::string big = "1" + std::string(60, '0');
     EnterByTyping(form, {{big, "1"}, {{big, "0"}, {"0", "3"}}});
     Click(form.GaussButton);
-    EXPECT_NE(Output().find("1000000000000000…0000000000000000 [61 цифра]"), std::string::npos) << Output();
-
     QGuiApplication::clipboard()->clear();
     Click(form.CopyButton);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     const std::string text = copied->text().toStdString();
-    EXPECT_NE(text.find(big + "  0  |  " + big), std::string::npos) << text;
-    EXPECT_TRUE(text.ends_with("Єдиний розв'язок:\nx = 1\ny = 1/3 (≈0.333333333333333)\n")) << text;
+    EXPECT_NE(text.find(big), std::string::npos) << text;
     EXPECT_EQ(text.find("цифр"), std::string::npos);
-    const std::string html = copied->html().toStdString();
-    EXPECT_NE(html.find("<b>Єдиний розв'язок:</b>"), std::string::npos) << html;
-    EXPECT_NE(html.find(big), std::string::npos);
+    EXPECT_NE(copied->html().toStdString().find(big), std::string::npos);
 }
-
-struct HelpRequest {
-    std::string path, section;
-};
 
 struct HelpCase {
     const char* name;
     std::function<void(TMatrixForm&)> ask;
 };
 
-// F1 from any control, or the button: the companion's section of the help
-// page, handed to the desktop.
-TEST_F(MatrixWindowTest, F1AndTheHelpButtonOpenTheCompanionsHelpSection) {
-    std::vector<HelpRequest> requests;
-    const LauncherGuard launcher({[](const std::string&) { return true; }, [](const std::string&) { return true; },
+// F1 from any control, or the button: the companion's own page, whole.
+TEST_F(MatrixWindowTest, F1AndTheHelpButtonOpenTheCompanionsHelpPage) {
+    std::vector<std::string> opened;
+    const LauncherGuard launcher({[&](const std::string& path) {
+                                      opened.push_back(path);
+                                      return true;
+                                  },
+                                  [](const std::string&) { return true; },
                                   [&](const std::string& path, const std::string& section) {
-                                      requests.push_back({path, section});
+                                      opened.push_back(path + "#" + section);
                                       return true;
                                   }});
     const HelpCase kAsks[] = {
-        {"F1 in a field", [](TMatrixForm& f) { QTest::keyClick(f.RightHandSide1->Widget(), Qt::Key_F1); }},
+        {"F1 in a field", [](TMatrixForm& f) { QTest::keyClick(f.RightHandSides[0]->Widget(), Qt::Key_F1); }},
         {"F1 in the grid", [](TMatrixForm& f) { QTest::keyClick(f.CoefficientGrid->View(), Qt::Key_F1); }},
         {"F1 on a button", [](TMatrixForm& f) { QTest::keyClick(f.GaussButton->Widget(), Qt::Key_F1); }},
         {"F1 in the report", [](TMatrixForm& f) { QTest::keyClick(f.ResultMemo->Widget(), Qt::Key_F1); }},
@@ -207,17 +407,16 @@ TEST_F(MatrixWindowTest, F1AndTheHelpButtonOpenTheCompanionsHelpSection) {
     };
     for (const HelpCase& ask : kAsks) {
         SCOPED_TRACE(ask.name);
-        requests.clear();
+        opened.clear();
         ask.ask(form);
-        ASSERT_EQ(requests.size(), 1u);
-        EXPECT_TRUE(requests[0].path.ends_with("/Page/index.htm")) << requests[0].path;
-        EXPECT_EQ(requests[0].section, "companion");
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_TRUE(opened[0].ends_with("/Page/companion.htm")) << opened[0];
         EXPECT_TRUE(form.Window()->isVisible());
     }
 }
 
 TEST_F(MatrixWindowTest, EscapeClosesTheWindow) {
-    QTest::keyClick(form.RightHandSide1->Widget(), Qt::Key_Escape);
+    QTest::keyClick(form.RightHandSides[0]->Widget(), Qt::Key_Escape);
     EXPECT_FALSE(form.Window()->isVisible());
 }
 

@@ -19,6 +19,7 @@ for file in lib/kelvano/Kelvano lib/kelvano/Kelvano_Act.exe; do
   [ -x "$root/$file" ] || fail "$file is not an installed program"
 done
 [ -f "$root/lib/kelvano/Page/index.htm" ] || fail "the help page is missing"
+[ -f "$root/lib/kelvano/Page/companion.htm" ] || fail "the companion's help page is missing"
 [ -L "$root/bin/kelvano" ] || fail "bin/kelvano is not a link"
 [ "$(readlink -f "$root/bin/kelvano")" = "$(readlink -f "$root/lib/kelvano/Kelvano")" ] ||
   fail "bin/kelvano does not lead to the program"

@@ -1,0 +1,144 @@
+// Where the companion window's controls lie, with Qt's layouts: the size and
+// the entries on top, the commands beside them, and the report (with the
+// picture in a tab beside it) taking all the room left. The window opens
+// large enough for an order-3 Cramer report, or at the size and place it had
+// when last closed.
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "companion/MatrixForm.h"
+#include "companion/SystemPicture.h"
+
+namespace {
+
+constexpr int kReportColumns = 100;  // the widest line of an order-3 Cramer report, and room to spare
+constexpr int kReportLines = 36;
+constexpr const char* kPlacementKey = "companion/window";
+
+QSpinBox* SizeBox(QWidget* parent) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(1, linalg::kLargestSize);
+    box->setValue(2);
+    return box;
+}
+
+QSettings Settings() { return QSettings(QStringLiteral("Kelvano"), QStringLiteral("Kelvano_Act")); }
+
+}  // namespace
+
+void TMatrixForm::LayOut() {
+    QWidget* client = Client();
+    // The layout sizes the area now; the designed extent no longer applies.
+    client->setMinimumSize(0, 0);
+
+    auto* sizeGroup = new QGroupBox(QString::fromUtf8("Розмір системи"), client);
+    auto* sizeForm = new QFormLayout(sizeGroup);
+    EquationsBox = SizeBox(sizeGroup);
+    UnknownsBox = SizeBox(sizeGroup);
+    EquationsBox->setAccessibleName(QString::fromUtf8("Кількість рівнянь"));
+    UnknownsBox->setAccessibleName(QString::fromUtf8("Кількість невідомих"));
+    sizeForm->addRow(QString::fromUtf8("Рівнянь:"), EquationsBox);
+    sizeForm->addRow(QString::fromUtf8("Невідомих:"), UnknownsBox);
+    QWidget::setTabOrder(EquationsBox, UnknownsBox);
+    QWidget::setTabOrder(UnknownsBox, CoefficientGrid->View());
+    for (QSpinBox* box : {EquationsBox, UnknownsBox})
+        QObject::connect(box, &QSpinBox::valueChanged, client, [this] { SizeChanged(); });
+
+    QTableView* grid = CoefficientGrid->View();
+    auto* gridColumn = new QVBoxLayout;
+    gridColumn->addWidget(CoefficientsLabel->Widget());
+    gridColumn->addWidget(grid);
+    gridColumn->addStretch();
+
+    auto* fieldColumn = new QVBoxLayout;
+    // A field beside each row of the grid.
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    fieldColumn->setSpacing(std::max(0, rowHeight - RightHandSides[0]->Widget()->height()));
+    fieldColumn->addWidget(RightHandSidesLabel->Widget());
+    for (ui::TEdit* field : RightHandSides) {
+        field->Widget()->setFixedSize(grid->horizontalHeader()->defaultSectionSize(), field->Widget()->height());
+        fieldColumn->addWidget(field->Widget());
+    }
+    fieldColumn->addStretch();
+
+    // The methods in two rows of four, so that the window stays narrow.
+    auto* methods = new QGridLayout;
+    const ui::TBitBtn* const methodButtons[] = {DeterminantButton, CramerButton,  GaussButton, GaussJordanButton,
+                                                InverseButton,     MatrixMethodButton, RankButton, TransposeButton};
+    constexpr int kMethodColumns = 4;
+    for (int i = 0; i < int(std::size(methodButtons)); ++i)
+        methods->addWidget(methodButtons[i]->Widget(), i / kMethodColumns, i % kMethodColumns);
+    for (int column = 0; column < kMethodColumns; ++column) methods->setColumnStretch(column, 1);
+
+    auto* entryRow = new QHBoxLayout;
+    auto* sizeColumn = new QVBoxLayout;
+    sizeColumn->addWidget(sizeGroup);
+    sizeColumn->addStretch();
+    entryRow->addLayout(sizeColumn);
+    entryRow->addLayout(gridColumn);
+    entryRow->addLayout(fieldColumn);
+    entryRow->addStretch();
+
+    auto* commandRow = new QHBoxLayout;
+    for (ui::TBitBtn* button : {ClearButton, CopyButton, SaveButton, PrintButton, HelpButton})
+        commandRow->addWidget(button->Widget());
+    commandRow->addStretch();
+    commandRow->addWidget(CloseButton->Widget());
+
+    ResultTabs = new QTabWidget(client);
+    ResultTabs->setFocusPolicy(Qt::NoFocus);
+    ResultTabs->addTab(ResultMemo->Widget(), QString::fromUtf8("Звіт"));
+    Picture = new SystemPicture(ResultTabs);
+    ResultTabs->addTab(Picture, QString::fromUtf8("Рисунок"));
+
+    auto* whole = new QVBoxLayout(client);
+    whole->addWidget(TitleLabel->Widget(), 0, Qt::AlignHCenter);
+    whole->addLayout(entryRow);
+    whole->addLayout(methods);
+    whole->addLayout(commandRow);
+    whole->addWidget(ResultTabs, 1);
+}
+
+// Stored as the outer frame's place and size, which is what the window
+// description sets; a stored frame off every screen is not used.
+void TMatrixForm::RestorePlacement() {
+    const QRect stored = Settings().value(QString::fromLatin1(kPlacementKey)).toRect();
+    const QScreen* screen = Window()->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (stored.isValid() && available.intersects(stored)) {
+        SetOuterBounds({stored.x(), stored.y(), stored.width(), stored.height()});
+    } else {
+        const QFontMetrics report(ResultMemo->Widget()->font());
+        const int reportWidth = report.horizontalAdvance(QLatin1Char('0')) * kReportColumns;
+        const int width = std::min(available.width(), std::max(Client()->sizeHint().width(), reportWidth + 60));
+        const int height =
+            std::min(available.height(), Client()->sizeHint().height() + report.lineSpacing() * kReportLines);
+        SetOuterBounds({available.x() + (available.width() - width) / 2,
+                        available.y() + (available.height() - height) / 2, width, height});
+    }
+}
+
+// The grid is as large as its cells: no scrolling inside it, no empty room.
+void TMatrixForm::FitGrid() {
+    QTableView* grid = CoefficientGrid->View();
+    const int frame = 2 * grid->frameWidth();
+    grid->setFixedSize(Unknowns() * grid->horizontalHeader()->defaultSectionSize() + frame,
+                       Equations() * grid->verticalHeader()->defaultSectionSize() + frame);
+}
+
+void TMatrixForm::SavePlacement() const {
+    Settings().setValue(QString::fromLatin1(kPlacementKey), Window()->frameGeometry());
+}

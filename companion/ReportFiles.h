@@ -1,0 +1,30 @@
+#pragma once
+// A worked report written out: into a file whose ending names the format, or
+// onto a printer. A file that cannot be written throws rtl's Exception with a
+// Ukrainian message (Windows-1251) naming it, so the window's error box shows
+// it; nothing fails silently.
+//
+//   SaveReport(report, "/home/u/cramer.pdf", ',');  // a PDF page of the report
+//   SaveReport(report, "/home/u/cramer.tex", ',');  // a LaTeX document
+
+#include <QString>
+#include <functional>
+
+#include "companion/linalg/Work.h"
+
+class QPrinter;
+class QWidget;
+
+// The formats by ending: .html (.htm), .odt, .pdf, .tex. A name with none of
+// them gets ".html".
+void SaveReport(const linalg::WorkedReport& report, QString path, char decimalSeparator);
+
+// The desktop's save dialog, offering the four formats; "" when cancelled.
+QString ChooseReportFile(QWidget* parent);
+
+// Asks for a printer (false: cancelled), then prints the report on it.
+using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent)>;
+void PrintReport(const linalg::WorkedReport& report, char decimalSeparator, const PrinterChooser& choose,
+                 QWidget* parent);
+// Qt's print dialog.
+bool AskForPrinter(QPrinter& printer, QWidget* parent);
