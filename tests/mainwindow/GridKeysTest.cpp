@@ -109,7 +109,7 @@ protected:
         MainWindowTest::SetUp();
         form.Window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
-        AcceptOrderByClicks(form, 3);
+        AcceptOrder(form, 3);
         grid_->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), grid_);
     }
