@@ -88,10 +88,11 @@ fuzz:
 	fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
-	$(call install-missing,time)
+	$(call install-missing,time valgrind)
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/run-benchmarks
 	bench/mainwindow/startup.sh $(BUILD)
+	bench/mainwindow/startup-instructions.sh $(BUILD)
 	bench/mainwindow/long-text-editing.sh $(BUILD)
 
 # make install [DESTDIR=/staging] [PREFIX=/usr/local]: the program, its

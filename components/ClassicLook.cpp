@@ -16,7 +16,10 @@ constexpr const char* kWindowFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf
 // Its proportions are close to the window font's, so captions that fit at 96
 // dpi fit in their scaled controls too (a wider face would be cut off).
 constexpr const char* kScaledWindowFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
-constexpr const char* kTitleFontFile = "/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz-Regular.otf";
+// An installed system face, so fontconfig knows it already: named, not loaded
+// from its file again (loading a file costs more than a million instructions
+// at start-up). Its regular weight is the one a plain font asks for.
+constexpr const char* kTitleFamily = "Yanone Kaffeesatz";
 constexpr const char* kFallbackFamily = "DejaVu Sans";  // always installed with Qt on Debian
 constexpr int kWindowFontCharacterHeight = 11;
 constexpr int kTitleFontCharacterHeight = 19;
@@ -36,11 +39,6 @@ const QString& WindowFamily() {
 
 const QString& ScaledWindowFamily() {
     static const QString family = FamilyFromFile(kScaledWindowFontFile);
-    return family;
-}
-
-const QString& TitleFamily() {
-    static const QString family = FamilyFromFile(kTitleFontFile);
     return family;
 }
 
@@ -88,6 +86,6 @@ QFont WindowFont() {
     return font;
 }
 
-QFont TitleFont() { return FontOf(TitleFamily(), kTitleFontCharacterHeight); }
+QFont TitleFont() { return FontOf(QString::fromLatin1(kTitleFamily), kTitleFontCharacterHeight); }
 
 }  // namespace ui

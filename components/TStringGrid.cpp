@@ -197,6 +197,13 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlDescription& description)
       view_(static_cast<QTableView*>(Widget())),
       model_(new CellModel(description.colCount, description.rowCount, view_)),
       rowHeight_(description.defaultRowHeight) {
+    // The headers are hidden and sized before the model comes, so Qt never
+    // measures their captions for a size no one sees.
+    for (QHeaderView* header : {view_->horizontalHeader(), view_->verticalHeader()}) {
+        header->hide();
+        header->setMinimumSectionSize(1);
+    }
+    SizeCells();
     view_->setModel(model_);
     auto* grid = static_cast<GridView*>(view_);
     grid->MakeTopLeftCurrent();
@@ -204,11 +211,6 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlDescription& description)
     view_->setItemDelegate(new LiveEditDelegate(grid));
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    for (QHeaderView* header : {view_->horizontalHeader(), view_->verticalHeader()}) {
-        header->hide();
-        header->setMinimumSectionSize(1);
-    }
-    SizeCells();
     QPalette palette = view_->palette();
     palette.setColor(QPalette::Mid, QColor::fromRgb(kGridLineColor));  // the grid lines' role
     view_->setPalette(palette);
