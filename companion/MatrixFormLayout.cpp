@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kReportColumns = 100;  // the widest line of an order-3 Cramer report, and room to spare
+constexpr int kReportColumns = 140;  // an order-3 Cramer report's widest line (the Sarrus sum, about 130), and room to spare
 constexpr int kReportLines = 36;
 constexpr const char* kPlacementKey = "companion/window";
 

@@ -344,6 +344,21 @@ std::string RenderPlainText(const std::vector<ReportLine>& lines, const NumberSt
     return text;
 }
 
+Document RenderDocument(const std::vector<ReportLine>& lines, const NumberStyle& style) {
+    Document document;
+    for (const ReportLine& line : lines) {
+        const std::string text = PlainLine(line, style);
+        if (line.kind != ReportLine::Kind::Caption && line.kind != ReportLine::Kind::Verdict) {
+            document.Lines(text);
+            continue;
+        }
+        Document caption;
+        caption.Lines(text);
+        for (const DocumentLine& row : caption.Content()) document.Caption(row.text);
+    }
+    return document;
+}
+
 std::string RenderHtml(const std::vector<ReportLine>& lines, const NumberStyle& style) {
     std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
     for (const ReportLine& line : lines) html += HtmlLine(line, style);

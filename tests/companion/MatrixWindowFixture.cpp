@@ -3,11 +3,15 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 bool SettingsInTemporaryFolder() {
-    const QString folder = QDir::tempPath() + QStringLiteral("/kelvano-companion-test-settings");
+    // A folder of this process's own: tests run side by side must not empty
+    // each other's settings; each test starts from none.
+    static const QTemporaryDir processFolder;
+    const QString folder = processFolder.path() + QStringLiteral("/settings");
     QDir(folder).removeRecursively();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);

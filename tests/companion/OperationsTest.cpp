@@ -1,7 +1,10 @@
-// Each operation button on a system typed into the window, and what the text
-// area shows for it.
+// Each method's button on a system typed into the window, and the report it
+// shows: the report's opening caption and its closing lines. The working in
+// between is the algebra's, tested on its own.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "MatrixEntry.h"
 #include "MatrixWindowFixture.h"
@@ -25,155 +28,34 @@ struct OperationCase {
     SystemTexts system;
     char separator;
     ui::TBitBtn* TMatrixForm::*button;
-    const char* output;  // UTF-8
+    const char* opening;  // UTF-8: the report's first line
+    const char* ending;   // UTF-8: its last lines
 };
 
 const OperationCase kOperations[] = {
-    {"Cramer's rule of order 3", kRegular3, '.', &TMatrixForm::CramerButton,
-     "Головний визначник (правило Саррюса: три добутки з «+», три з «-»):\n"
-     "     │ 2   1  -1│\n"
-     "Δ  = │-3  -1   2│\n"
-     "     │-2   1   2│\n"
-     "   = 2·(-1)·2 + 1·2·(-2) + (-1)·(-3)·1 - (-1)·(-1)·(-2) - 2·2·1 - 1·(-3)·2\n"
-     "   = -4 + (-4) + 3 - (-2) - 4 - (-6)\n"
-     "   = -1\n"
-     "\n"
-     "Визначник Δx: стовпець 1 замінено стовпцем вільних членів b\n"
-     "     │  8   1  -1│\n"
-     "Δx = │-11  -1   2│\n"
-     "     │ -3   1   2│\n"
-     "   = 8·(-1)·2 + 1·2·(-3) + (-1)·(-11)·1 - (-1)·(-1)·(-3) - 8·2·1 - 1·(-11)·2\n"
-     "   = -16 + (-6) + 11 - (-3) - 16 - (-22)\n"
-     "   = -2\n"
-     "\n"
-     "Визначник Δy: стовпець 2 замінено стовпцем вільних членів b\n"
-     "     │ 2    8  -1│\n"
-     "Δy = │-3  -11   2│\n"
-     "     │-2   -3   2│\n"
-     "   = 2·(-11)·2 + 8·2·(-2) + (-1)·(-3)·(-3) - (-1)·(-11)·(-2) - 2·2·(-3) - 8·(-3)·2\n"
-     "   = -44 + (-32) + (-9) - (-22) - (-12) - (-48)\n"
-     "   = -3\n"
-     "\n"
-     "Визначник Δz: стовпець 3 замінено стовпцем вільних членів b\n"
-     "     │ 2   1    8│\n"
-     "Δz = │-3  -1  -11│\n"
-     "     │-2   1   -3│\n"
-     "   = 2·(-1)·(-3) + 1·(-11)·(-2) + 8·(-3)·1 - 8·(-1)·(-2) - 2·(-11)·1 - 1·(-3)·(-3)\n"
-     "   = 6 + 22 + (-24) - 16 - (-22) - 9\n"
-     "   = 1\n"
-     "\n"
-     "Δ ≠ 0, тож розв'язок єдиний і дається формулами Крамера:\n"
-     "     Δx     -2\n"
-     "x = ──── = ──── = 2\n"
-     "      Δ     -1\n"
-     "\n"
-     "     Δy     -3\n"
-     "y = ──── = ──── = 3\n"
-     "      Δ     -1\n"
-     "\n"
-     "     Δz      1\n"
-     "z = ──── = ──── = -1\n"
-     "      Δ     -1\n"
-     "\n"
-     "Єдиний розв'язок:\n"
-     "x = 2\n"
-     "y = 3\n"
-     "z = -1\n"},
-    {"transpose of order 3", kRegular3, '.', &TMatrixForm::TransposeButton,
-     "Транспонована матриця:\n"
-     "⎛ 2  -3  -2⎞\n"
-     "⎜ 1  -1   1⎟\n"
-     "⎝-1   2   2⎠\n"},
-    {"inverse with fractions, decimal comma", kRegular2, ',', &TMatrixForm::InverseButton,
-     "Обернена матриця:\n"
-     "⎛       -2            1⎞\n"
-     "⎝3/2 (1,5)  -1/2 (-0,5)⎠\n"},
-    {"inverse of a singular matrix", kOneFreeUnknown, '.', &TMatrixForm::InverseButton,
-     "Матриця вироджена: оберненої не існує\n"},
-    {"ranks of an inconsistent system", kInconsistent3, '.', &TMatrixForm::RankButton,
-     "Ранг A = 2\n"
-     "Ранг (A | b) = 3\n"},
-    {"Gauss, one solution", kRegular2, '.', &TMatrixForm::GaussButton,
-     "Розширена матриця (A | b):\n"
-     "⎛1  2  |  1⎞\n"
-     "⎝3  4  |  0⎠\n"
-     "\n"
-     "Крок 1: R2 <- R2 - 3·R1\n"
-     "⎛1   2  |   1⎞\n"
-     "⎝0  -2  |  -3⎠\n"
-     "\n"
-     "Крок 2: R2 <- -1/2·R2\n"
-     "⎛1  2  |    1⎞\n"
-     "⎝0  1  |  3/2⎠\n"
-     "\n"
-     "Крок 3: R1 <- R1 - 2·R2\n"
-     "⎛1  0  |   -2⎞\n"
-     "⎝0  1  |  3/2⎠\n"
-     "\n"
-     "Єдиний розв'язок:\n"
-     "x = -2\n"
-     "y = 3/2 (1.5)\n"},
+    {"Cramer's rule of order 3", kRegular3, '.', &TMatrixForm::CramerButton, "Система рівнянь:",
+     "Єдиний розв'язок:\nx = 2\ny = 3\nz = -1\n"},
+    {"determinant of order 3", kRegular3, '.', &TMatrixForm::DeterminantButton, "Матриця:", "det A = -1\n"},
+    {"Gauss, one solution", kRegular2, '.', &TMatrixForm::GaussButton, "Розширена матриця системи (A | b):",
+     "Єдиний розв'язок:\nx = -2\ny = 3/2 (1.5)\n"},
     {"Gauss, one free unknown", kOneFreeUnknown, '.', &TMatrixForm::GaussButton,
-     "Розширена матриця (A | b):\n"
-     "⎛1   1  1  |  1⎞\n"
-     "⎜2   2  2  |  2⎟\n"
-     "⎝1  -1  0  |  0⎠\n"
-     "\n"
-     "Крок 1: R2 <- R2 - 2·R1\n"
-     "⎛1   1  1  |  1⎞\n"
-     "⎜0   0  0  |  0⎟\n"
-     "⎝1  -1  0  |  0⎠\n"
-     "\n"
-     "Крок 2: R3 <- R3 - R1\n"
-     "⎛1   1   1  |   1⎞\n"
-     "⎜0   0   0  |   0⎟\n"
-     "⎝0  -2  -1  |  -1⎠\n"
-     "\n"
-     "Крок 3: R2 <-> R3\n"
-     "⎛1   1   1  |   1⎞\n"
-     "⎜0  -2  -1  |  -1⎟\n"
-     "⎝0   0   0  |   0⎠\n"
-     "\n"
-     "Крок 4: R2 <- -1/2·R2\n"
-     "⎛1  1    1  |    1⎞\n"
-     "⎜0  1  1/2  |  1/2⎟\n"
-     "⎝0  0    0  |    0⎠\n"
-     "\n"
-     "Крок 5: R1 <- R1 - R2\n"
-     "⎛1  0  1/2  |  1/2⎞\n"
-     "⎜0  1  1/2  |  1/2⎟\n"
-     "⎝0  0    0  |    0⎠\n"
-     "\n"
-     "Загальний розв'язок (вільні невідомі: z):\n"
-     "x = 1/2 - 1/2·t\n"
-     "y = 1/2 - 1/2·t\n"
-     "z = t\n"},
-    {"Gauss, no solutions", kInconsistent2, '.', &TMatrixForm::GaussButton,
-     "Розширена матриця (A | b):\n"
-     "⎛1  2  |  3⎞\n"
-     "⎝2  4  |  7⎠\n"
-     "\n"
-     "Крок 1: R2 <- R2 - 2·R1\n"
-     "⎛1  2  |  3⎞\n"
-     "⎝0  0  |  1⎠\n"
-     "\n"
+     "Розширена матриця системи (A | b):", "x = 1/2 - 1/2·t\ny = 1/2 - 1/2·t\nz = t\n"},
+    {"Gauss, no solutions", kInconsistent2, '.', &TMatrixForm::GaussButton, "Розширена матриця системи (A | b):",
      "Система не має розв'язків\n"},
+    {"Gauss–Jordan, no solutions", kInconsistent3, '.', &TMatrixForm::GaussJordanButton,
+     "Розширена матриця системи (A | b):", "Система не має розв'язків\n"},
     {"Gauss, decimal comma entries", {{"1", "0,25"}, {{"3", "0"}, {"0", "0,5"}}}, ',', &TMatrixForm::GaussButton,
-     "Розширена матриця (A | b):\n"
-     "⎛3    0  |    1⎞\n"
-     "⎝0  1/2  |  1/4⎠\n"
-     "\n"
-     "Крок 1: R1 <- 1/3·R1\n"
-     "⎛1    0  |  1/3⎞\n"
-     "⎝0  1/2  |  1/4⎠\n"
-     "\n"
-     "Крок 2: R2 <- 2·R2\n"
-     "⎛1  0  |  1/3⎞\n"
-     "⎝0  1  |  1/2⎠\n"
-     "\n"
-     "Єдиний розв'язок:\n"
-     "x = 1/3 (≈0,333333333333333)\n"
-     "y = 1/2 (0,5)\n"},
+     "Розширена матриця системи (A | b):", "Єдиний розв'язок:\nx = 1/3 (≈0,333333333333333)\ny = 1/2 (0,5)\n"},
+    {"inverse of order 2", kRegular2, '.', &TMatrixForm::InverseButton, "Матриця:",
+     "      ⎛ −2     1⎞\nA⁻¹ = ⎜         ⎟\n      ⎝3/2  −1/2⎠\n"},
+    {"inverse of a singular matrix", kInconsistent2, '.', &TMatrixForm::InverseButton, "Матриця:",
+     "Матриця вироджена (Δ = 0): оберненої не існує\n"},
+    {"matrix method", kRegular2, '.', &TMatrixForm::MatrixMethodButton, "Система рівнянь:",
+     "Єдиний розв'язок:\nx = -2\ny = 3/2 (1.5)\n"},
+    {"ranks of an inconsistent system", kInconsistent3, '.', &TMatrixForm::RankButton, "Система рівнянь:",
+     "rank A = 2\nrank (A | b) = 3\n"},
+    {"transpose of order 3", kRegular3, '.', &TMatrixForm::TransposeButton, "Матриця:",
+     "     ⎛ 2  −3  −2⎞\nAᵀ = ⎜ 1  −1   1⎟\n     ⎝−1   2   2⎠\n"},
 };
 
 TEST_F(MatrixWindowTest, EachOperationShowsItsReport) {
@@ -183,7 +65,11 @@ TEST_F(MatrixWindowTest, EachOperationShowsItsReport) {
         ChooseSizeByTyping(form, int(operation.system.rows.size()), int(operation.system.rows.size()));
         EnterByTyping(form, operation.system);
         Click(form.*operation.button);
-        EXPECT_EQ(Output(), operation.output);
+        const std::string output = Output(), opening = std::string(operation.opening) + "\n",
+                          ending = operation.ending;
+        EXPECT_EQ(output.substr(0, opening.size()), opening) << output;
+        ASSERT_GE(output.size(), ending.size()) << output;
+        EXPECT_EQ(output.substr(output.size() - ending.size()), ending) << output;
     }
 }
 

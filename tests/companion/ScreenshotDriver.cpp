@@ -13,6 +13,9 @@
 //   unique        x + y = 3, x - 2y = -3 and its picture: lines crossing at (1; 2)
 //   parallel      x + y = 1, 2x + 2y = 6 and its picture: parallel lines
 //   pdf           the order-3 Cramer report saved as OUT.png's name with ".pdf"
+//   det-4x4       a 4 x 4 determinant by cofactor expansion
+//   inverse       an order-3 inverse by (A | E)
+//   general-3x4   3 equations in 4 unknowns: the general solution
 
 #include <QPixmap>
 #include <QTabWidget>
@@ -46,6 +49,10 @@ const SystemTexts kFiveByFive = {{"1", "-2", "3,5", "0", "7/3"},
                                   {"1", "1", "1", "1", "1"}}};
 const SystemTexts kUnique = {{"3", "-3"}, {{"1", "1"}, {"1", "-2"}}};
 const SystemTexts kParallel = {{"1", "6"}, {{"1", "1"}, {"2", "2"}}};
+const SystemTexts kFourByFour = {{"0", "0", "0", "0"},
+                                 {{"2", "0", "1", "3"}, {"1", "0", "0", "2"}, {"0", "4", "1", "0"}, {"3", "1", "0", "1"}}};
+const SystemTexts kInvertible3 = {{"0", "0", "0"}, {{"2", "1", "0"}, {"1", "3", "1"}, {"0", "1", "2"}}};
+const SystemTexts kThreeByFour = {{"1", "2", "3"}, {{"1", "2", "0", "-1"}, {"0", "1", "1", "2"}, {"1", "3", "1", "1"}}};
 
 const std::map<std::string, Scene> kScenes = {
     {"gauss", {kDependent, &TMatrixForm::GaussButton, Show::End}},
@@ -56,6 +63,9 @@ const std::map<std::string, Scene> kScenes = {
     {"unique", {kUnique, &TMatrixForm::CramerButton, Show::Picture}},
     {"parallel", {kParallel, &TMatrixForm::RankButton, Show::Picture}},
     {"pdf", {kFractionalAnswers, &TMatrixForm::CramerButton, Show::Pdf}},
+    {"det-4x4", {kFourByFour, &TMatrixForm::DeterminantButton, Show::Start}},
+    {"inverse", {kInvertible3, &TMatrixForm::InverseButton, Show::Start}},
+    {"general-3x4", {kThreeByFour, &TMatrixForm::GaussButton, Show::End}},
 };
 
 }  // namespace

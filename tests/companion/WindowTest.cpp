@@ -55,16 +55,20 @@ TEST_F(MatrixWindowTest, OpensAtTwoByTwoWithNothingShown) {
 }
 
 // Opening large enough for an order-3 Cramer report: no sideways scrolling,
-// and the window inside the screen.
+// and the window inside the screen. A screen narrower than the report's
+// Sarrus line (the offscreen one is 800 px) gets a window as wide as itself.
 TEST_F(MatrixWindowTest, OpensWideEnoughForAnOrderThreeReport) {
     ChooseSizeByTyping(form, 3, 3);
     EnterByTyping(form, kOrder3);
     Click(form.CramerButton);
     ASSERT_NE(Output(), "");
     QApplication::processEvents();
-    EXPECT_EQ(Memo(form)->horizontalScrollBar()->maximum(), 0);
     const QRect screen = form.Window()->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(form.Window()->frameGeometry())) << "window outside the screen";
+    if (form.Window()->frameGeometry().width() < screen.width())
+        EXPECT_EQ(Memo(form)->horizontalScrollBar()->maximum(), 0);
+    else
+        EXPECT_EQ(form.Window()->frameGeometry().width(), screen.width());
 }
 
 TEST_F(MatrixWindowTest, TheReportTakesTheRoomTheWindowIsGiven) {
