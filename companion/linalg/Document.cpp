@@ -2,24 +2,6 @@
 
 namespace linalg {
 
-namespace {
-
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
-}  // namespace
-
 Document& Document::Caption(std::string text) {
     lines_.push_back({std::move(text), true});
     return *this;
@@ -50,18 +32,6 @@ std::string Document::Text() const {
     std::string text;
     for (const DocumentLine& line : lines_) text += line.text + "\n";
     return text;
-}
-
-std::string Document::Html() const {
-    std::string html =
-        "<html><head><meta charset=\"utf-8\"></head><body>"
-        "<pre style=\"font-family: 'DejaVu Sans Mono', monospace\">";
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        if (i > 0) html += "\n";
-        const DocumentLine& line = lines_[i];
-        html += line.caption ? "<b>" + Escaped(line.text) + "</b>" : Escaped(line.text);
-    }
-    return html + "</pre></body></html>";
 }
 
 size_t DisplayWidth(const std::string& utf8) {

@@ -1,8 +1,8 @@
 #pragma once
-// A report as the companion shows it: lines of UTF-8 text in a fixed-pitch
-// face, some of them captions set in bold. Matrices and stacked fractions are
-// laid out in the lines themselves, so the plain text copies with its columns
-// and the rich text differs from it only by the bold captions.
+// A report as the companion's report area shows it: lines of UTF-8 text in a
+// fixed-pitch face, some of them captions set in bold. Matrices and stacked
+// fractions are laid out in the lines themselves, so the text keeps its
+// columns when copied.
 
 #include <string>
 #include <vector>
@@ -29,8 +29,6 @@ public:
 
     // The plain text: every line followed by "\n".
     std::string Text() const;
-    // An HTML page of the same lines, fixed-pitch, captions in <b>.
-    std::string Html() const;
 
 private:
     std::vector<DocumentLine> lines_;

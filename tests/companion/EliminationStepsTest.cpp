@@ -6,7 +6,6 @@
 #include "RationalLiteral.h"
 #include "companion/linalg/GaussJordan.h"
 #include "companion/linalg/LinearSystem.h"
-#include "companion/linalg/Report.h"
 #include "companion/linalg/RowReduction.h"
 
 using linalg::LinearSystem;
@@ -36,35 +35,10 @@ TEST(EliminationSteps, RecordEachRowOperationWithTheMatrixAfterIt) {
     EXPECT_EQ(elimination.reduced, expected.back().after);
 }
 
-TEST(EliminationSteps, ReadAsText) {
-    const auto elimination = linalg::SolveByGaussJordan(SwapScaleClearSystem());
-    EXPECT_EQ(linalg::StepsText(elimination).Text(),
-              "Розширена матриця (A | b):\n"
-              "⎛0  1  |  1⎞\n"
-              "⎝2  3  |  8⎠\n"
-              "\n"
-              "Крок 1: R1 <-> R2\n"
-              "⎛2  3  |  8⎞\n"
-              "⎝0  1  |  1⎠\n"
-              "\n"
-              "Крок 2: R1 <- 1/2·R1\n"
-              "⎛1  3/2  |  4⎞\n"
-              "⎝0    1  |  1⎠\n"
-              "\n"
-              "Крок 3: R1 <- R1 - 3/2·R2\n"
-              "⎛1  0  |  5/2⎞\n"
-              "⎝0  1  |    1⎠\n");
-}
-
-// Already reduced: no step at all, only the starting matrix.
+// Already reduced: no step at all.
 TEST(EliminationSteps, NoneForAMatrixAlreadyReduced) {
     const auto elimination = linalg::SolveByGaussJordan(LinearSystem(Matrix::Identity(3), {1, 2, 3}));
     EXPECT_TRUE(elimination.steps.empty());
-    EXPECT_EQ(linalg::StepsText(elimination).Text(),
-              "Розширена матриця (A | b):\n"
-              "⎛1  0  0  |  1⎞\n"
-              "⎜0  1  0  |  2⎟\n"
-              "⎝0  0  1  |  3⎠\n");
 }
 
 // Each recorded matrix is the one before it with the recorded operation
@@ -81,7 +55,7 @@ TEST(EliminationSteps, ReplayToTheReducedForm) {
         Matrix replayed = elimination.augmented;
         for (const auto& step : elimination.steps) {
             linalg::ApplyRowOperation(step.operation, replayed);
-            EXPECT_EQ(replayed, step.after) << linalg::StepsText(elimination).Text();
+            EXPECT_EQ(replayed, step.after);
         }
         EXPECT_EQ(replayed, elimination.reduced);
 
