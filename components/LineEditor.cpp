@@ -345,7 +345,10 @@ bool LineEditor::HandleStandardKey(QKeyEvent* event) {
 }
 
 void LineEditor::keyPressEvent(QKeyEvent* event) {
-    if (HandleStandardKey(event)) return event->accept();
+    if (HandleStandardKey(event)) {
+        OfferSelection();  // a selection made by keys is the primary selection too, as one made by the mouse
+        return event->accept();
+    }
     if (TypesText(event)) {
         const std::string typed = FromQString(event->text());
         Edit([&] { buffer_.Insert(typed); });
