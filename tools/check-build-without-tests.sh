@@ -56,6 +56,7 @@ expected=$(cat <<'LIST'
 usr/bin/kelvano
 usr/lib/kelvano/Kelvano
 usr/lib/kelvano/Kelvano_Act.exe
+usr/lib/kelvano/Page/companion.htm
 usr/lib/kelvano/Page/index.htm
 usr/share/applications/kelvano-act.desktop
 usr/share/applications/kelvano.desktop
