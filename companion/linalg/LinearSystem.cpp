@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "companion/linalg/ExactNumber.h"
-#include "companion/linalg/Work.h"
+#include "companion/linalg/EntryErrors.h"
 #include "rtl/Win1251.h"
 
 namespace linalg {

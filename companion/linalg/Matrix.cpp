@@ -40,4 +40,29 @@ Matrix Transpose(const Matrix& matrix) {
     return transposed;
 }
 
+Matrix WithoutRowAndColumn(const Matrix& matrix, int row, int column) {
+    Matrix minor(matrix.Rows() - 1, matrix.Columns() - 1);
+    for (int i = 0, mi = 0; i < matrix.Rows(); ++i) {
+        if (i == row) continue;
+        for (int j = 0, mj = 0; j < matrix.Columns(); ++j) {
+            if (j == column) continue;
+            minor(mi, mj++) = matrix(i, j);
+        }
+        ++mi;
+    }
+    return minor;
+}
+
+Matrix WithColumn(const Matrix& matrix, int column, const std::vector<Rational>& values) {
+    Matrix replaced = matrix;
+    for (int row = 0; row < matrix.Rows(); ++row) replaced(row, column) = values[row];
+    return replaced;
+}
+
+Matrix Column(const std::vector<Rational>& values) {
+    Matrix column(static_cast<int>(values.size()), 1);
+    for (size_t i = 0; i < values.size(); ++i) column(static_cast<int>(i), 0) = values[i];
+    return column;
+}
+
 }  // namespace linalg

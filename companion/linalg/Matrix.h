@@ -1,6 +1,6 @@
 #pragma once
 // A small dense matrix of exact fractions: the coefficient matrix A of the
-// companion's system (2×2 or 3×3), the augmented matrix (A | b), an inverse.
+// companion's system (up to 6 × 6), the augmented matrix (A | b), an inverse.
 
 #include <initializer_list>
 #include <vector>
@@ -41,5 +41,12 @@ Matrix operator*(const Matrix& left, const Matrix& right);
 
 // Rows become columns.
 Matrix Transpose(const Matrix& matrix);
+
+// The matrix without the given row and column (a minor's matrix).
+Matrix WithoutRowAndColumn(const Matrix& matrix, int row, int column);
+// The matrix with column replaced by values (Cramer's Δ_j).
+Matrix WithColumn(const Matrix& matrix, int column, const std::vector<Rational>& values);
+// The values as one column.
+Matrix Column(const std::vector<Rational>& values);
 
 }  // namespace linalg

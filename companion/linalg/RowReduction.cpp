@@ -4,6 +4,44 @@
 
 namespace linalg {
 
+namespace {
+
+bool IsInteger(const Rational& value) { return value.get_den() == 1; }
+
+// Whether every nonzero entry of the column in the given rows is an integer
+// multiple of the candidate.
+bool DividesTheColumn(const Matrix& m, int candidateRow, int column, int firstRow) {
+    const Rational& candidate = m(candidateRow, column);
+    if (!IsInteger(candidate)) return false;
+    for (int row = firstRow; row < m.Rows(); ++row)
+        if (row != candidateRow && !IsInteger(m(row, column) / candidate)) return false;
+    return true;
+}
+
+struct PivotChoice {
+    int row = -1;
+    PivotReason reason = PivotReason::InPlace;
+};
+
+PivotChoice ChoosePivot(const Matrix& m, int pivotRow, int column) {
+    const auto firstBelow = [&](auto&& suits) {
+        for (int row = pivotRow + 1; row < m.Rows(); ++row)
+            if (sgn(m(row, column)) != 0 && suits(row)) return row;
+        return -1;
+    };
+    const auto isOne = [&](int row) { return abs(m(row, column)) == 1; };
+    const auto divides = [&](int row) { return DividesTheColumn(m, row, column, pivotRow); };
+    const bool ownNonzero = sgn(m(pivotRow, column)) != 0;
+    if (ownNonzero && isOne(pivotRow)) return {pivotRow, PivotReason::InPlace};
+    if (const int row = firstBelow(isOne); row >= 0) return {row, PivotReason::One};
+    if (ownNonzero && divides(pivotRow)) return {pivotRow, PivotReason::InPlace};
+    if (const int row = firstBelow(divides); row >= 0) return {row, PivotReason::Divides};
+    if (ownNonzero) return {pivotRow, PivotReason::InPlace};
+    return {firstBelow([](int) { return true; }), PivotReason::FirstNonzero};
+}
+
+}  // namespace
+
 void ApplyRowOperation(const RowOperation& operation, Matrix& matrix) {
     for (int column = 0; column < matrix.Columns(); ++column) {
         Rational& entry = matrix(operation.target, column);
@@ -21,34 +59,48 @@ void ApplyRowOperation(const RowOperation& operation, Matrix& matrix) {
     }
 }
 
-RowReduction ReduceRows(Matrix matrix, int pivotColumnLimit, Steps steps) {
-    RowReduction reduction{std::move(matrix), {}, {}};
-    Matrix& m = reduction.reduced;
-    const auto apply = [&](RowOperation operation) {
-        ApplyRowOperation(operation, m);
-        if (steps == Steps::Recorded) reduction.steps.push_back({std::move(operation), m});
-    };
-
+RowEchelon Eliminate(const Matrix& start, int pivotColumnLimit, Reduction reduction) {
+    RowEchelon echelon{start, start, {}, {}, {}, 0};
+    for (int i = 0; i < start.Rows(); ++i) echelon.originalRows.push_back(i);
+    Matrix& m = echelon.result;
     int pivotRow = 0;
     for (int column = 0; column < pivotColumnLimit && pivotRow < m.Rows(); ++column) {
-        int row = pivotRow;
-        while (row < m.Rows() && sgn(m(row, column)) == 0) ++row;
-        if (row == m.Rows()) continue;
-
-        if (row != pivotRow) apply(RowOperation::Swap(pivotRow, row));
-        if (m(pivotRow, column) != 1) apply(RowOperation::Scale(pivotRow, 1 / m(pivotRow, column)));
-        for (int other = 0; other < m.Rows(); ++other) {
-            if (other == pivotRow || sgn(m(other, column)) == 0) continue;
-            apply(RowOperation::AddMultiple(other, -m(other, column), pivotRow));
+        const PivotChoice choice = ChoosePivot(m, pivotRow, column);
+        if (choice.row < 0) continue;
+        PivotStep step;
+        step.row = pivotRow;
+        step.column = column;
+        step.reason = choice.reason;
+        const auto apply = [&](RowOperation operation) {
+            ApplyRowOperation(operation, m);
+            step.operations.push_back(std::move(operation));
+        };
+        if (choice.row != pivotRow) {
+            apply(RowOperation::Swap(pivotRow, choice.row));
+            std::swap(echelon.originalRows[pivotRow], echelon.originalRows[choice.row]);
+            step.swappedFrom = choice.row;
+            ++echelon.swaps;
         }
-        reduction.pivotColumns.push_back(column);
+        step.value = m(pivotRow, column);
+        if (reduction == Reduction::Reduced && step.value != 1) apply(RowOperation::Scale(pivotRow, 1 / step.value));
+        for (int other = reduction == Reduction::Reduced ? 0 : pivotRow + 1; other < m.Rows(); ++other) {
+            if (other == pivotRow || sgn(m(other, column)) == 0) continue;
+            apply(RowOperation::AddMultiple(other, -m(other, column) / m(pivotRow, column), pivotRow));
+        }
+        step.after = m;
+        echelon.steps.push_back(std::move(step));
+        echelon.pivots.emplace_back(pivotRow, column);
         ++pivotRow;
     }
-    return reduction;
+    return echelon;
 }
 
-int Rank(const Matrix& matrix) {
-    return static_cast<int>(ReduceRows(matrix, matrix.Columns(), Steps::Skipped).pivotColumns.size());
+Rational DeterminantByElimination(const Matrix& a) {
+    const RowEchelon echelon = Eliminate(a, a.Columns(), Reduction::Echelon);
+    if (echelon.Rank() < a.Rows()) return 0;
+    Rational product = echelon.swaps % 2 == 0 ? 1 : -1;
+    for (int i = 0; i < a.Rows(); ++i) product *= echelon.result(i, i);
+    return product;
 }
 
 }  // namespace linalg

@@ -1,7 +1,17 @@
 #pragma once
-// Gauss–Jordan elimination, one elementary row operation at a time, and the
-// rank it reveals.
+// The one elimination every report is made from: row operations chosen as a
+// textbook chooses them, each pivot recorded with the value it had when it
+// was taken, why it was taken, the operations it led to and the matrix after
+// them. The reports write these steps; the values they state come from them.
+//
+//   Eliminate({{2, 4}, {1, 3}}, 2, Reduction::Echelon)
+//     steps[0]: pivot 1 from row 2 (PivotReason::One), operations
+//               {Swap(0, 1), AddMultiple(1, -2, 0)}, after {{1, 3}, {0, -2}}
+//     steps[1]: pivot −2 in place, no operations
+//     result {{1, 3}, {0, -2}}, pivots (0,0), (1,1), one swap
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "companion/linalg/Matrix.h"
@@ -31,31 +41,52 @@ struct RowOperation {
 
 void ApplyRowOperation(const RowOperation& operation, Matrix& matrix);
 
-// One step of an elimination: the operation and the whole matrix after it.
-struct EliminationStep {
-    RowOperation operation;
-    Matrix after;
+enum class Reduction {
+    Echelon,  // each pivot clears the rows below it
+    Reduced,  // each pivot is scaled to 1 and clears every other row
 };
 
-struct RowReduction {
-    Matrix reduced;                     // the matrix after the last step
-    std::vector<int> pivotColumns;      // the pivot column of row 0, 1, ...; as many as the rank
-    std::vector<EliminationStep> steps; // in order; empty when nothing had to change or not recorded
+// Why a pivot was taken where it was.
+enum class PivotReason {
+    InPlace,       // the entry already in the pivot row: a ±1, or none better below
+    One,           // a ±1 from a lower row, swapped up: no fractions come from it
+    Divides,       // an integer from a lower row that divides the other entries of its column: integer multiples clear them
+    FirstNonzero,  // the pivot row holds 0 there and no lower row offers ±1 or a divisor
 };
 
-// Brings the matrix to reduced row echelon form in its first pivotColumnLimit
-// columns (the later columns, such as b in (A | b), are carried along but hold
-// no pivot). Column by column from the left: the first row at or below the
-// next pivot row with a nonzero entry in the column is the pivot row; it is
-// swapped up if it is lower, scaled so the pivot is 1 unless it already is,
-// and then every other row with a nonzero entry in the column gets the
-// multiple of the pivot row that clears it, from the top row down. A column
-// with no nonzero entry left is skipped. Each step keeps a whole matrix, so
-// what needs only the result (the rank) skips them.
-enum class Steps { Recorded, Skipped };
-RowReduction ReduceRows(Matrix matrix, int pivotColumnLimit, Steps steps = Steps::Recorded);
+struct PivotStep {
+    int row = 0;     // the pivot row, after any swap
+    int column = 0;
+    Rational value;  // the pivot as taken, before any scaling
+    PivotReason reason = PivotReason::InPlace;
+    std::optional<int> swappedFrom;          // the row it was swapped up from
+    std::vector<RowOperation> operations;    // the swap, the scaling, the clearing, in order
+    Matrix after{0, 0};                      // the matrix once they are done
+};
 
-// The rank: the number of pivots of the matrix reduced in all its columns.
-int Rank(const Matrix& matrix);
+struct RowEchelon {
+    Matrix start;
+    Matrix result;
+    std::vector<PivotStep> steps;             // one per pivot
+    std::vector<std::pair<int, int>> pivots;  // (row, column) in the result, one per step
+    std::vector<int> originalRows;            // result row i began as row originalRows[i]
+    int swaps = 0;
+    int Rank() const { return static_cast<int>(pivots.size()); }
+};
+
+// Brings the matrix to the form asked, with pivots only in its first
+// pivotColumnLimit columns (a later column such as b in (A | b) is carried
+// along). Column by column from the left, the pivot is, among the pivot row
+// and the rows below it with a nonzero entry in the column: the pivot row's
+// own entry when it is ±1; else a lower ±1; else the pivot row's entry when
+// it is an integer dividing the column's other entries below (all integers);
+// else such a divisor from a lower row; else the pivot row's own nonzero
+// entry; else the first nonzero entry below. A column with no nonzero entry
+// left holds no pivot.
+RowEchelon Eliminate(const Matrix& start, int pivotColumnLimit, Reduction reduction);
+
+// det A from the echelon form: the product of the diagonal, its sign changed
+// by each swap; 0 when a column holds no pivot. A must be square.
+Rational DeterminantByElimination(const Matrix& a);
 
 }  // namespace linalg

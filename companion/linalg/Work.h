@@ -14,46 +14,20 @@
 #include <vector>
 
 #include "companion/linalg/Document.h"
+#include "companion/linalg/EntryErrors.h"
+#include "companion/linalg/Methods.h"
 #include "companion/linalg/RationalText.h"
 #include "companion/linalg/ReportModel.h"
-#include "rtl/Exceptions.h"
 
 namespace linalg {
 
 // The largest number of equations, and of unknowns, the companion offers.
 inline constexpr int kLargestSize = 6;
 
-enum class Method { Determinant, Cramer, Gauss, GaussJordan, Inverse, MatrixMethod, Rank, Transpose };
-
-// Determinant, Cramer's rule, the inverse and the matrix method need A square.
-bool NeedsSquareMatrix(Method method);
-// Cramer's rule, Gauss, Gauss–Jordan and the matrix method solve A x = b;
-// the rank takes b when it is given, the rest never read it.
-bool NeedsRightHandSide(Method method);
-
 // The entries as typed: a[row][column] and b[row]; b empty when not given.
 struct TypedEntries {
     std::vector<std::vector<std::string>> a;
     std::vector<std::string> b;
-};
-
-// Where an entry stands: coefficient a(row + 1, column + 1), or b(row + 1).
-struct EntryPlace {
-    bool rightHandSide = false;
-    int row = 0;
-    int column = 0;
-    friend bool operator==(const EntryPlace&, const EntryPlace&) = default;
-};
-
-// An entry that cannot be read: the message (Windows-1251) names its place,
-// quotes it and says how numbers are written.
-class PlacedEntryError : public EConvertError {
-public:
-    PlacedEntryError(std::string message, EntryPlace place) : EConvertError(std::move(message)), place_(place) {}
-    const EntryPlace& Place() const { return place_; }
-
-private:
-    EntryPlace place_;
 };
 
 // A method's working, ready to be rendered: its steps in order, and the
@@ -70,11 +44,12 @@ private:
     Outcome outcome_;
 };
 
-// Works a method on A of 1 to kLargestSize rows and columns. Throws PlacedEntryError for the first bad entry, and
-// std::invalid_argument when the shape does not suit the method (A not
-// square where it must be, b missing where it is needed, b of another
-// length than A's rows, a size beyond kLargestSize).
-WorkedReport Work(Method method, const TypedEntries& entries, char decimalSeparator);
+// Works a method on A of 1 to kLargestSize rows and columns, by the work
+// function of its row in the table of methods. Throws ShapeError (Ukrainian)
+// when the shape does not suit the method (A not square where it must be, b
+// missing where it is needed, b of another length than A's rows, a size
+// beyond kLargestSize), then PlacedEntryError for the first bad entry.
+WorkedReport Work(Method method, const TypedEntries& entries, char decimalSeparator, Detail detail = Detail::Short);
 
 std::string PlainText(const WorkedReport& report, const NumberStyle& style);
 // The plain text's lines, captions marked, as the window shows them.

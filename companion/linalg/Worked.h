@@ -1,14 +1,16 @@
 #pragma once
 // The pieces every worked method is made of: the names of the unknowns, the
-// system written out, row reduction shown step by step, determinants worked
-// by hand, and the ending of a solution (check, verdict, answer lines).
+// system written out, the engine's row reduction written step by step,
+// determinants worked by hand, and the ending of a solution (check, verdict,
+// answer lines). Every value a piece states comes from the steps it writes.
 
 #include <string>
 #include <vector>
 
-#include "companion/linalg/GaussJordan.h"
 #include "companion/linalg/LinearSystem.h"
 #include "companion/linalg/ReportModel.h"
+#include "companion/linalg/RowReduction.h"
+#include "companion/linalg/Solution.h"
 
 namespace linalg {
 
@@ -20,59 +22,51 @@ std::string ParameterName(int parameter, int unknowns);
 // (as many as a's columns): "2x − y + 1/2·z", "0".
 void WriteCombination(DisplayBuilder& line, const Matrix& a, int row, int firstColumn, int columns);
 
-// A with column j replaced by b (Cramer's Δ_j).
-Matrix WithColumn(const Matrix& a, int column, const std::vector<Rational>& b);
-
 // The system as equations, "2x + y = 5", one a line.
 void WriteEquations(ReportBuilder& report, const LinearSystem& system);
-// The matrix A written out under the name "A".
-void WriteMatrix(ReportBuilder& report, const Matrix& a);
+// The matrix A, or (A | b) when withB, written out once under its name.
+void WriteMatrix(ReportBuilder& report, const LinearSystem& system, bool withB);
 // Each entry typed as a decimal or a fraction with its exact value:
 // "a_12 = «0,1» = 1/10"; nothing when every entry is a plain integer.
 void WriteTypedEntries(ReportBuilder& report, const std::vector<std::vector<std::string>>& a,
                        const std::vector<std::string>& b, const Matrix& values, const std::vector<Rational>& bValues);
 
-// Row reduction shown as textbooks do: the operations of each step
-// ("R_2 − 3R_1 → R_2"), then "~" and the matrix after them, pivots marked.
-struct RowEchelon {
-    Matrix result;
-    std::vector<std::pair<int, int>> pivots;  // (row, column) in the result
-    std::vector<int> originalRows;           // result row i began as row originalRows[i]
-    int swaps = 0;
-};
-enum class Reduction { Echelon, Reduced };
-// Brings the matrix to row echelon form (each pivot clears the rows below it)
-// or to reduced form (each pivot scaled to 1, clearing every other row), with
-// pivots only in the first pivotColumnLimit columns; barBeforeColumn draws the
-// bar of an augmented matrix (-1 for none).
+// "R_2 − 3R_1 → R_2", "R_1 ↔ R_3", "1/2·R_1 → R_1".
+std::string OperationText(const RowOperation& operation);
+// "−3/4": a value inside a sentence.
+std::string ValueText(const Rational& value);
+
+// The engine's reduction written as textbooks write it: for each pivot why it
+// was taken (when not in place), its value before any scaling and the
+// operations it leads to ("R_2 − 3R_1 → R_2"), then "~" and the matrix after
+// them, every pivot marked. The starting matrix is written first unless the
+// report has just shown it; barBeforeColumn draws the bar of an augmented
+// matrix (-1 for none).
+enum class Start { Write, AlreadyShown };
 RowEchelon WriteReduction(ReportBuilder& report, const Matrix& start, int pivotColumnLimit, int barBeforeColumn,
-                          Reduction reduction);
-// The same reduction without the steps written.
-RowEchelon Reduce(const Matrix& start, int pivotColumnLimit, Reduction reduction);
+                          Reduction reduction, Start start_ = Start::Write);
 
-// det by reduction to triangular form, fast, for values only.
-Rational ReducedDeterminant(const Matrix& a);
-
-// A determinant worked by hand under the given name (markup, "Δ", "Δ_1"):
-// order 1 as it is, 2 by its formula, 3 by Sarrus, higher orders by
-// expansion along the row or column with the most zeros when expand is set,
-// otherwise by reduction to triangular form. Returns its value.
-enum class HigherOrders { Expansion, Reduction };
+// How a determinant of order 4 or more is worked (orders 1 to 3 always by
+// their formulas, Sarrus for 3):
+enum class HigherOrders {
+    Zeros,      // zeros made in one column by row operations, then one expansion, and again on the minor
+    Expansion,  // the full cofactor expansion along the line with most zeros, every minor worked out
+    Reduction,  // reduction to triangular form, the product of the diagonal
+};
+// A determinant worked by hand under the given name (markup, "Δ", "Δ_1");
+// returns its value.
 Rational WriteDeterminant(ReportBuilder& report, const Matrix& a, const std::string& name, HigherOrders higher);
-// Reduction to triangular form: the steps, the sign of the swaps, the product of the diagonal.
-Rational WriteDeterminantByReduction(ReportBuilder& report, const Matrix& a, const std::string& name);
+
+// The Kronecker–Capelli conclusion from the two ranks: "… сумісна визначена …".
+std::string KroneckerCapelli(int rankA, int rankAugmented, int unknowns);
 
 // Gauss (echelon form, then back substitution) or Gauss–Jordan (reduced
-// form, read off) on (A | b), with the ranks and the Kronecker–Capelli
-// verdict; returns the solution with the ranks in the outcome.
+// form, read off) on (A | b), already shown, with the ranks and the
+// Kronecker–Capelli verdict; returns the solution with the ranks in the outcome.
 Solution WriteElimination(ReportBuilder& report, const LinearSystem& system, Reduction reduction, Outcome& outcome);
 
 // The end of every solution: the check by substitution, then the verdict
 // and the answer lines.
 void WriteSolutionEnding(ReportBuilder& report, const LinearSystem& system, const Solution& solution);
-
-// A·B as a matrix, shown where a check needs it.
-Matrix Product(const Matrix& left, const Matrix& right);
-Matrix Column(const std::vector<Rational>& values);
 
 }  // namespace linalg

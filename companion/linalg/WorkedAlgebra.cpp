@@ -1,8 +1,5 @@
 #include "companion/linalg/Worked.h"
 
-#include <algorithm>
-
-#include "companion/linalg/Determinants.h"
 #include "companion/linalg/RationalText.h"
 
 namespace linalg {
@@ -22,159 +19,44 @@ std::string MultipleText(const Rational& magnitude, int row) {
     return magnitude.get_den() == 1 ? factor + Row(row) : factor + "·" + Row(row);
 }
 
-// "R_2 − 3R_1 → R_2" for row target += factor · row source.
-std::string AddMultipleText(int target, const Rational& factor, int source) {
-    return Row(target) + (sgn(factor) < 0 ? " − " : " + ") + MultipleText(abs(factor), source) + " → " + Row(target);
-}
-
-std::string ScaleText(int row, const Rational& factor) {
-    const std::string text = FractionText(factor, kFactorStyle);
-    return (sgn(factor) < 0 ? "−" + text.substr(1) : text) + "·" + Row(row) + " → " + Row(row);
-}
-
-void AddMultiple(Matrix& m, int target, const Rational& factor, int source) {
-    for (int j = 0; j < m.Columns(); ++j) m(target, j) += factor * m(source, j);
-}
-
-void SwapRows(Matrix& m, int first, int second) {
-    for (int j = 0; j < m.Columns(); ++j) std::swap(m(first, j), m(second, j));
-}
-
-void ScaleRow(Matrix& m, int row, const Rational& factor) {
-    for (int j = 0; j < m.Columns(); ++j) m(row, j) *= factor;
-}
-
-// Writes the sum of signed terms over their common denominator when any is a
-// fraction: " = (3 + 4 − 1)/6", then " = value".
-void WriteSum(DisplayBuilder& line, const std::vector<Rational>& terms) {
-    Rational sum = 0;
-    mpz_class denominator = 1;
-    bool fractions = false;
-    for (const Rational& term : terms) {
-        sum += term;
-        if (term.get_den() != 1) fractions = true;
-        mpz_lcm(denominator.get_mpz_t(), denominator.get_mpz_t(), term.get_den().get_mpz_t());
+// Why a pivot that was not in place was taken, in one sentence.
+std::string PivotChoiceText(const PivotStep& step) {
+    const std::string swap = " (" + OperationText(RowOperation::Swap(step.row, *step.swappedFrom)) + ")";
+    const std::string from = "рядка " + Index(*step.swappedFrom);
+    switch (step.reason) {
+    case PivotReason::One:
+        return "Опорним беремо " + ValueText(step.value) + " з " + from + swap +
+               ": з одиницею множники цілі й дроби не з'являються.";
+    case PivotReason::Divides:
+        return "Опорним беремо " + ValueText(step.value) + " з " + from + swap +
+               ": решта елементів стовпця ділиться на нього, тож множники цілі.";
+    case PivotReason::FirstNonzero:
+        return "На місці опорного стоїть 0, тож опорним беремо " + ValueText(step.value) + " з " + from + swap + ".";
+    case PivotReason::InPlace:
+        break;
     }
-    if (terms.size() > 1) {
-        line.Text(" = ");
-        for (size_t k = 0; k < terms.size(); ++k) {
-            if (k == 0)
-                line.Number(terms[k]);
-            else
-                line.Text(sgn(terms[k]) < 0 ? " − " : " + ").Number(abs(terms[k]));
-        }
-    }
-    if (fractions && terms.size() > 1) {
-        line.Text(" = (");
-        for (size_t k = 0; k < terms.size(); ++k) {
-            const Rational scaled = terms[k] * denominator;
-            if (k == 0)
-                line.Number(scaled);
-            else
-                line.Text(sgn(scaled) < 0 ? " − " : " + ").Number(abs(scaled));
-        }
-        line.Text(")/").Number(Rational(denominator));
-    }
-    line.Text(" = ").Number(sum);
-}
-
-// "a·b·c" with negative factors in brackets.
-void WriteProduct(DisplayBuilder& line, const std::vector<Rational>& factors) {
-    for (size_t k = 0; k < factors.size(); ++k) {
-        if (k > 0) line.Text("·");
-        line.Factor(factors[k]);
-    }
-}
-
-Rational ProductOf(const std::vector<Rational>& factors) {
-    Rational product = 1;
-    for (const Rational& f : factors) product *= f;
-    return product;
-}
-
-// The products of an order-2 formula or the rule of Sarrus, with their signs.
-struct SignedProduct {
-    std::vector<Rational> factors;
-    bool negative;
-};
-
-std::vector<SignedProduct> ExplicitProducts(const Matrix& a) {
-    if (a.Rows() == 2) return {{{a(0, 0), a(1, 1)}, false}, {{a(0, 1), a(1, 0)}, true}};
-    return {{{a(0, 0), a(1, 1), a(2, 2)}, false}, {{a(0, 1), a(1, 2), a(2, 0)}, false},
-            {{a(0, 2), a(1, 0), a(2, 1)}, false}, {{a(0, 2), a(1, 1), a(2, 0)}, true},
-            {{a(0, 0), a(1, 2), a(2, 1)}, true},  {{a(0, 1), a(1, 0), a(2, 2)}, true}};
-}
-
-Rational WriteExplicitDeterminant(ReportBuilder& report, const Matrix& a, const std::string& name) {
-    if (a.Rows() == 3) report.Sentence("За правилом Саррюса:");
-    auto line = report.Display();
-    line.Text(name + " = ").Determinant(a).Text(" = ");
-    std::vector<Rational> terms;
-    const auto products = ExplicitProducts(a);
-    for (size_t k = 0; k < products.size(); ++k) {
-        if (k > 0 || products[k].negative) line.Text(products[k].negative ? " − " : k > 0 ? " + " : "");
-        WriteProduct(line, products[k].factors);
-        const Rational value = ProductOf(products[k].factors);
-        terms.push_back(products[k].negative ? Rational(-value) : value);
-    }
-    WriteSum(line, terms);
-    Rational sum = 0;
-    for (const Rational& t : terms) sum += t;
-    return sum;
-}
-
-// The row or column with the most zeros: (isRow, index); rows first on a tie.
-std::pair<bool, int> LineWithMostZeros(const Matrix& a) {
-    std::pair<bool, int> best{true, 0};
-    int mostZeros = -1;
-    for (int k = 0; k < 2 * a.Rows(); ++k) {
-        const bool isRow = k < a.Rows();
-        const int index = isRow ? k : k - a.Rows();
-        int zeros = 0;
-        for (int i = 0; i < a.Rows(); ++i) zeros += sgn(isRow ? a(index, i) : a(i, index)) == 0;
-        if (zeros > mostZeros) mostZeros = zeros, best = {isRow, index};
-    }
-    return best;
-}
-
-Rational WriteExpansion(ReportBuilder& report, const Matrix& a, const std::string& name) {
-    const auto [isRow, index] = LineWithMostZeros(a);
-    report.Sentence(std::string("Розкладаємо ") + name + (isRow ? " за " + Index(index) + "-м рядком" : " за " + Index(index) + "-м стовпцем") +
-                    " (у ньому найбільше нулів): " + name + " = ∑ a_ij·A_ij, A_ij = (−1)^(i+j)·M_ij.");
-    std::vector<Rational> terms, cofactors;
-    std::vector<std::pair<int, int>> places;
-    for (int k = 0; k < a.Rows(); ++k) {
-        const int i = isRow ? index : k, j = isRow ? k : index;
-        if (sgn(a(i, j)) == 0) continue;
-        const std::string minorName = "M_" + Index(i) + Index(j);
-        const Rational minor = WriteDeterminant(report, WithoutRowAndColumn(a, i, j), minorName, HigherOrders::Expansion);
-        const Rational cofactor = (i + j) % 2 == 0 ? minor : Rational(-minor);
-        report.Display()
-            .Text("A_" + Index(i) + Index(j) + " = (−1)^" + std::to_string(i + j + 2) + "·")
-            .Factor(minor)
-            .Text(" = ")
-            .Number(cofactor);
-        terms.push_back(a(i, j) * cofactor);
-        cofactors.push_back(cofactor);
-        places.emplace_back(i, j);
-    }
-    auto line = report.Display();
-    line.Text(name + " = ");
-    if (terms.empty()) line.Text("0 (усі елементи лінії нульові)");
-    for (size_t k = 0; k < places.size(); ++k) {
-        const auto [i, j] = places[k];
-        if (k > 0) line.Text(" + ");
-        line.Factor(a(i, j)).Text("·");
-        line.Factor(cofactors[k]);
-    }
-    if (terms.empty()) return 0;
-    WriteSum(line, terms);
-    Rational sum = 0;
-    for (const Rational& t : terms) sum += t;
-    return sum;
+    return {};
 }
 
 }  // namespace
+
+std::string ValueText(const Rational& value) {
+    const std::string text = FractionText(value, kFactorStyle);
+    return sgn(value) < 0 ? "−" + text.substr(1) : text;
+}
+
+std::string OperationText(const RowOperation& operation) {
+    switch (operation.kind) {
+    case RowOperation::Kind::Swap:
+        return Row(operation.target) + " ↔ " + Row(operation.source);
+    case RowOperation::Kind::Scale:
+        return ValueText(operation.factor) + "·" + Row(operation.target) + " → " + Row(operation.target);
+    case RowOperation::Kind::AddMultiple:
+        return Row(operation.target) + (sgn(operation.factor) < 0 ? " − " : " + ") +
+               MultipleText(abs(operation.factor), operation.source) + " → " + Row(operation.target);
+    }
+    return {};
+}
 
 std::string UnknownName(int unknown, int unknowns) {
     static const char* const kShortNames[] = {"x", "y", "z"};
@@ -203,20 +85,6 @@ void WriteCombination(DisplayBuilder& line, const Matrix& a, int row, int firstC
     if (first) line.Text("0");
 }
 
-Matrix WithColumn(const Matrix& a, int column, const std::vector<Rational>& b) {
-    Matrix replaced = a;
-    for (int row = 0; row < a.Rows(); ++row) replaced(row, column) = b[row];
-    return replaced;
-}
-
-Matrix Product(const Matrix& left, const Matrix& right) { return left * right; }
-
-Matrix Column(const std::vector<Rational>& values) {
-    Matrix column(static_cast<int>(values.size()), 1);
-    for (size_t i = 0; i < values.size(); ++i) column(static_cast<int>(i), 0) = values[i];
-    return column;
-}
-
 void WriteEquations(ReportBuilder& report, const LinearSystem& system) {
     report.Caption(system.Order() == 1 ? "Рівняння:" : "Система рівнянь:");
     for (int i = 0; i < system.Order(); ++i) {
@@ -226,9 +94,14 @@ void WriteEquations(ReportBuilder& report, const LinearSystem& system) {
     }
 }
 
-void WriteMatrix(ReportBuilder& report, const Matrix& a) {
-    report.Caption("Матриця:");
-    report.Display().Text("A = ").Brackets(a);
+void WriteMatrix(ReportBuilder& report, const LinearSystem& system, bool withB) {
+    if (withB) {
+        report.Caption("Розширена матриця системи (A | b):");
+        report.Display().Block(MatrixBlock(system.Augmented(), MatrixBlock::Frame::Parentheses, system.Unknowns()));
+    } else {
+        report.Caption("Матриця:");
+        report.Display().Text("A = ").Brackets(system.A());
+    }
 }
 
 void WriteTypedEntries(ReportBuilder& report, const std::vector<std::vector<std::string>>& a,
@@ -250,94 +123,42 @@ void WriteTypedEntries(ReportBuilder& report, const std::vector<std::vector<std:
 }
 
 RowEchelon WriteReduction(ReportBuilder& report, const Matrix& start, int pivotColumnLimit, int barBeforeColumn,
-                          Reduction reduction) {
-    RowEchelon echelon{start, {}, {}, 0};
-    for (int i = 0; i < start.Rows(); ++i) echelon.originalRows.push_back(i);
-    Matrix& m = echelon.result;
-    report.Display().Block(MatrixBlock(m, MatrixBlock::Frame::Parentheses, barBeforeColumn));
-    int pivotRow = 0;
-    for (int column = 0; column < pivotColumnLimit && pivotRow < m.Rows(); ++column) {
-        int row = pivotRow;
-        while (row < m.Rows() && sgn(m(row, column)) == 0) ++row;
-        if (row == m.Rows()) continue;
-        std::vector<std::string> operations;
-        if (row != pivotRow) {
-            SwapRows(m, pivotRow, row);
-            std::swap(echelon.originalRows[pivotRow], echelon.originalRows[row]);
-            ++echelon.swaps;
-            operations.push_back(Row(pivotRow) + " ↔ " + Row(row));
-        }
-        if (reduction == Reduction::Reduced && m(pivotRow, column) != 1) {
-            const Rational factor = 1 / m(pivotRow, column);
-            ScaleRow(m, pivotRow, factor);
-            operations.push_back(ScaleText(pivotRow, factor));
-        }
-        for (int other = reduction == Reduction::Reduced ? 0 : pivotRow + 1; other < m.Rows(); ++other) {
-            if (other == pivotRow || sgn(m(other, column)) == 0) continue;
-            const Rational factor = -m(other, column) / m(pivotRow, column);
-            AddMultiple(m, other, factor, pivotRow);
-            operations.push_back(AddMultipleText(other, factor, pivotRow));
-        }
-        echelon.pivots.emplace_back(pivotRow, column);
-        ++pivotRow;
-        const std::string pivot = FractionText(m(pivotRow - 1, column), kFactorStyle);
-        std::string said = "Опорний елемент " + (pivot[0] == '-' ? "−" + pivot.substr(1) : pivot) + " у " +
-                           Index(column) + "-му стовпці";
-        if (operations.empty()) {
+                          Reduction reduction, Start start_) {
+    const RowEchelon echelon = Eliminate(start, pivotColumnLimit, reduction);
+    if (start_ == Start::Write) report.Display().Block(MatrixBlock(start, MatrixBlock::Frame::Parentheses, barBeforeColumn));
+    std::vector<std::pair<int, int>> marked;
+    bool allMarkedShown = true;
+    for (const PivotStep& step : echelon.steps) {
+        marked.emplace_back(step.row, step.column);
+        if (step.reason != PivotReason::InPlace) report.Sentence(PivotChoiceText(step));
+        std::string said = "Опорний елемент " + ValueText(step.value) + " у " + Index(step.column) + "-му стовпці";
+        if (step.operations.empty()) {
             report.Sentence(said + ": перетворень не потрібно.");
+            allMarkedShown = false;
             continue;
         }
-        for (size_t k = 0; k < operations.size(); ++k) said += (k == 0 ? ": " : ", ") + operations[k];
+        for (size_t k = 0; k < step.operations.size(); ++k)
+            said += (k == 0 ? ": " : ", ") + OperationText(step.operations[k]);
         report.Sentence(said + ":");
-        report.Display().Text("~ ").Block(MatrixBlock(m, MatrixBlock::Frame::Parentheses, barBeforeColumn, echelon.pivots));
+        report.Display().Text("~ ").Block(MatrixBlock(step.after, MatrixBlock::Frame::Parentheses, barBeforeColumn, marked));
+        allMarkedShown = true;
+    }
+    if (!allMarkedShown) {
+        report.Sentence("Опорні елементи позначено:");
+        report.Display().Block(MatrixBlock(echelon.result, MatrixBlock::Frame::Parentheses, barBeforeColumn, marked));
     }
     return echelon;
 }
 
-RowEchelon Reduce(const Matrix& start, int pivotColumnLimit, Reduction reduction) {
-    ReportBuilder discarded;
-    return WriteReduction(discarded, start, pivotColumnLimit, -1, reduction);
-}
-
-Rational ReducedDeterminant(const Matrix& a) {
-    const RowEchelon echelon = Reduce(a, a.Columns(), Reduction::Echelon);
-    if (static_cast<int>(echelon.pivots.size()) < a.Rows()) return 0;
-    Rational product = echelon.swaps % 2 == 0 ? 1 : -1;
-    for (int i = 0; i < a.Rows(); ++i) product *= echelon.result(i, i);
-    return product;
-}
-
-Rational WriteDeterminantByReduction(ReportBuilder& report, const Matrix& a, const std::string& name) {
-    report.Sentence("Зводимо " + name + " до трикутного вигляду (переставлення рядків змінює знак визначника):");
-    const RowEchelon echelon = WriteReduction(report, a, a.Columns(), -1, Reduction::Echelon);
-    if (static_cast<int>(echelon.pivots.size()) < a.Rows()) {
-        report.Display().Text("На діагоналі трикутної матриці є нуль, тому " + name + " = ").Number(0);
-        return 0;
-    }
-    auto line = report.Display();
-    line.Text(name + " = " + (echelon.swaps % 2 == 0 ? "" : "−") + "(");
-    Rational product = 1;
-    for (int i = 0; i < a.Rows(); ++i) {
-        if (i > 0) line.Text("·");
-        line.Factor(echelon.result(i, i));
-        product *= echelon.result(i, i);
-    }
-    if (echelon.swaps % 2 != 0) product = -product;
-    line.Text(")");
-    if (echelon.swaps > 0) line.Text(" (переставлень: " + std::to_string(echelon.swaps) + ")");
-    line.Text(" = ").Number(product);
-    return product;
-}
-
-Rational WriteDeterminant(ReportBuilder& report, const Matrix& a, const std::string& name, HigherOrders higher) {
-    if (a.Rows() == 1) {
-        report.Display().Text(name + " = ").Determinant(a).Text(" = ").Number(a(0, 0));
-        return a(0, 0);
-    }
-    if (a.Rows() <= 3) return WriteExplicitDeterminant(report, a, name);
-    if (higher == HigherOrders::Reduction) return WriteDeterminantByReduction(report, a, name);
-    report.Display().Text(name + " = ").Determinant(a);
-    return WriteExpansion(report, a, name);
+std::string KroneckerCapelli(int rankA, int rankAugmented, int unknowns) {
+    const std::string ranks = "rank A = " + std::to_string(rankA);
+    if (rankA != rankAugmented)
+        return ranks + " ≠ rank (A | b) = " + std::to_string(rankAugmented) +
+               ", тож за теоремою Кронекера–Капеллі система несумісна: розв'язків немає.";
+    const std::string same = ranks + " = rank (A | b), тож за теоремою Кронекера–Капеллі система сумісна";
+    if (rankA == unknowns) return same + " визначена: ранг дорівнює числу невідомих, розв'язок єдиний.";
+    return same + " невизначена: ранг менший за число невідомих (" + std::to_string(unknowns) +
+           "), розв'язків безліч.";
 }
 
 }  // namespace linalg

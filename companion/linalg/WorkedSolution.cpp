@@ -6,6 +6,11 @@ namespace linalg {
 
 namespace {
 
+bool IsConstant(const AffineExpression& expression) {
+    return std::all_of(expression.coefficients.begin(), expression.coefficients.end(),
+                       [](const Rational& c) { return sgn(c) == 0; });
+}
+
 // constant + Σ coefficient·parameter: "1 − t + 3/2·s", "0".
 void WriteExpression(DisplayBuilder& line, const AffineExpression& expression, int unknowns) {
     bool empty = true;
@@ -44,41 +49,85 @@ void WriteFreeUnknowns(ReportBuilder& report, const std::vector<int>& freeUnknow
                         " — вільне невідоме (у його стовпці немає опорного елемента).");
 }
 
+// One pivot unknown from its row of the echelon form, the unknowns after it
+// already known: the row, then the known values put in with the arithmetic,
+// "2y − z = 3 ⇒ 2y − (4) = 3 ⇒ 2y = 7 ⇒ y = 7/2".
+AffineExpression WriteOneUnknown(ReportBuilder& report, const Matrix& e, int row, int column, int unknowns,
+                                 const std::vector<AffineExpression>& values) {
+    auto line = report.Display();
+    WriteCombination(line, e, row, column, unknowns);
+    line.Text(" = ").Number(e(row, unknowns));
+    const Rational& pivot = e(row, column);
+    const std::string name = UnknownName(column, unknowns);
+    const auto writePivotTerm = [&] {
+        if (pivot == -1) line.Text("−");
+        else if (pivot != 1) line.Number(pivot).Text(pivot.get_den() == 1 ? "" : "·");
+        line.Text(name);
+    };
+    AffineExpression rest{e(row, unknowns), std::vector<Rational>(values.empty() ? 0 : values[0].coefficients.size())};
+    bool substituted = false;
+    for (int j = column + 1; j < unknowns; ++j) {
+        if (sgn(e(row, j)) == 0) continue;
+        if (!substituted) {
+            line.Text(" ⇒ ");
+            writePivotTerm();
+            substituted = true;
+        }
+        line.Text(sgn(e(row, j)) < 0 ? " − " : " + ");
+        if (abs(e(row, j)) != 1) line.Number(abs(e(row, j))).Text("·");
+        line.Text("(");
+        WriteExpression(line, values[j], unknowns);
+        line.Text(")");
+        rest.constant -= e(row, j) * values[j].constant;
+        for (size_t k = 0; k < rest.coefficients.size(); ++k) rest.coefficients[k] -= e(row, j) * values[j].coefficients[k];
+    }
+    if (substituted) {
+        line.Text(" = ").Number(e(row, unknowns)).Text(" ⇒ ");
+        writePivotTerm();
+        line.Text(" = ");
+        WriteExpression(line, rest, unknowns);
+    }
+    AffineExpression value = rest;
+    value.constant /= pivot;
+    for (Rational& c : value.coefficients) c /= pivot;
+    if (pivot != 1) {
+        line.Text(" ⇒ " + name + " = ");
+        if (IsConstant(rest)) {
+            line.Number(rest.constant).Text("/").Factor(pivot).Text(" = ");
+        }
+        WriteExpression(line, value, unknowns);
+    }
+    return value;
+}
+
 // Back substitution from row echelon form (A | b): each pivot unknown from
 // its row, the last first, in terms of the unknowns after it.
 Solution WriteBackSubstitution(ReportBuilder& report, const RowEchelon& echelon, int unknowns) {
-    const Matrix& e = echelon.result;
-    std::vector<int> pivotColumns;
-    for (const auto& pivot : echelon.pivots) pivotColumns.push_back(pivot.second);
     std::vector<int> freeUnknowns;
     for (int j = 0; j < unknowns; ++j)
-        if (std::find(pivotColumns.begin(), pivotColumns.end(), j) == pivotColumns.end()) freeUnknowns.push_back(j);
+        if (std::none_of(echelon.pivots.begin(), echelon.pivots.end(), [j](const auto& p) { return p.second == j; }))
+            freeUnknowns.push_back(j);
     const size_t parameters = freeUnknowns.size();
     std::vector<AffineExpression> values(unknowns, AffineExpression{0, std::vector<Rational>(parameters)});
     for (size_t k = 0; k < parameters; ++k) values[freeUnknowns[k]].coefficients[k] = 1;
 
-    report.Caption("Зворотний хід: невідомі з рядків, від останнього до першого.");
+    report.Caption("Зворотний хід: невідомі з рядків, від останнього до першого, з підставленими вже знайденими.");
     WriteFreeUnknowns(report, freeUnknowns, unknowns);
-    for (auto pivot = echelon.pivots.rbegin(); pivot != echelon.pivots.rend(); ++pivot) {
-        const auto [row, column] = *pivot;
-        auto equation = report.Display();
-        WriteCombination(equation, e, row, column, unknowns);
-        equation.Text(" = ").Number(e(row, unknowns));
-        AffineExpression value{e(row, unknowns), std::vector<Rational>(parameters)};
-        for (int j = column + 1; j < unknowns; ++j) {
-            if (sgn(e(row, j)) == 0) continue;
-            value.constant -= e(row, j) * values[j].constant;
-            for (size_t k = 0; k < parameters; ++k) value.coefficients[k] -= e(row, j) * values[j].coefficients[k];
-        }
-        value.constant /= e(row, column);
-        for (Rational& c : value.coefficients) c /= e(row, column);
-        values[column] = value;
-        auto result = report.Display();
-        result.Text("⇒ " + UnknownName(column, unknowns) + " = ");
-        WriteExpression(result, value, unknowns);
-    }
+    for (auto pivot = echelon.pivots.rbegin(); pivot != echelon.pivots.rend(); ++pivot)
+        values[pivot->second] = WriteOneUnknown(report, echelon.result, pivot->first, pivot->second, unknowns, values);
     return {parameters == 0 ? Solution::Kind::Unique : Solution::Kind::Infinite, std::move(values),
             std::move(freeUnknowns)};
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
+// "= b — правильно." or "≠ b — помилка!" after a value a check computed.
+void WriteComparison(DisplayBuilder& line, bool equal, const std::string& expected) {
+    line.Text(equal ? " = " + expected + " — правильно." : " ≠ " + expected + " — помилка!");
 }
 
 }  // namespace
@@ -88,31 +137,20 @@ Solution WriteElimination(ReportBuilder& report, const LinearSystem& system, Red
     report.Caption(reduction == Reduction::Echelon
                        ? "Прямий хід: зводимо (A | b) до східчастого вигляду (опорні елементи в дужках)."
                        : "Зводимо (A | b) до зведеного східчастого вигляду: кожен опорний елемент 1, над і під ним нулі.");
-    const RowEchelon echelon = WriteReduction(report, system.Augmented(), unknowns, unknowns, reduction);
-    outcome.rankA = static_cast<int>(echelon.pivots.size());
+    const RowEchelon echelon =
+        WriteReduction(report, system.Augmented(), unknowns, unknowns, reduction, Start::AlreadyShown);
+    outcome.rankA = echelon.Rank();
     outcome.rankAugmented = outcome.rankA;
-    for (int row = outcome.rankA; row < system.Order(); ++row)
-        if (sgn(echelon.result(row, unknowns)) != 0) outcome.rankAugmented = outcome.rankA + 1;
-    report.Sentence("rank A = " + std::to_string(outcome.rankA) + " (опорних елементів у стовпцях A), rank (A | b) = " +
-                    std::to_string(outcome.rankAugmented) + ".");
-
-    if (outcome.rankAugmented != outcome.rankA) {
-        for (int row = outcome.rankA; row < system.Order(); ++row) {
-            if (sgn(echelon.result(row, unknowns)) == 0) continue;
-            report.Display()
-                .Text("Рядок " + std::to_string(row + 1) + " означає рівняння 0 = ")
-                .Number(echelon.result(row, unknowns))
-                .Text(", якому не задовольняє жоден набір невідомих.");
-            break;
-        }
-        report.Sentence("rank A ≠ rank (A | b), тож за теоремою Кронекера–Капеллі система несумісна.");
-        return {Solution::Kind::None, {}, {}};
-    }
-    report.Sentence("rank A = rank (A | b) = " + std::to_string(outcome.rankA) +
-                    ", тож за теоремою Кронекера–Капеллі система сумісна; " +
-                    (outcome.rankA == unknowns ? "ранг дорівнює числу невідомих, розв'язок єдиний."
-                                               : "ранг менший за число невідомих (" + std::to_string(unknowns) +
-                                                     "), розв'язків безліч."));
+    int contradiction = -1;
+    for (int row = outcome.rankA; row < system.Order() && contradiction < 0; ++row)
+        if (sgn(echelon.result(row, unknowns)) != 0) contradiction = row, outcome.rankAugmented = outcome.rankA + 1;
+    if (contradiction >= 0)
+        report.Display()
+            .Text("Рядок " + std::to_string(contradiction + 1) + " дає рівняння 0 = ")
+            .Number(echelon.result(contradiction, unknowns))
+            .Text(", хибне за будь-яких значень невідомих.");
+    report.Sentence(KroneckerCapelli(outcome.rankA, outcome.rankAugmented, unknowns));
+    if (contradiction >= 0) return {Solution::Kind::None, {}, {}};
     if (reduction == Reduction::Echelon) return WriteBackSubstitution(report, echelon, unknowns);
 
     std::vector<int> pivotColumns;
@@ -135,38 +173,39 @@ void WriteSolutionEnding(ReportBuilder& report, const LinearSystem& system, cons
         report.Caption("Перевірка підстановкою:");
         for (int i = 0; i < system.Order(); ++i) {
             auto line = report.Display();
-            std::vector<Rational> terms;
+            Rational sum = 0;
             for (int j = 0; j < unknowns; ++j) {
                 if (j > 0) line.Text(" + ");
                 line.Factor(system.A()(i, j)).Text("·").Factor(solution.unknowns[j].constant);
-                terms.push_back(system.A()(i, j) * solution.unknowns[j].constant);
+                sum += system.A()(i, j) * solution.unknowns[j].constant;
             }
-            Rational sum = 0;
-            for (const Rational& t : terms) sum += t;
-            const bool right = sum == system.B()[i];
-            line.Text(" = ").Number(sum).Text((right ? " = b_" : " ≠ b_") + std::to_string(i + 1) +
-                                              (right ? " — правильно." : " — помилка!"));
+            line.Text(" = ").Number(sum);
+            WriteComparison(line, sum == system.B()[i], "b_" + std::to_string(i + 1));
         }
     } else if (solution.kind == Solution::Kind::Infinite) {
-        std::string names, basic;
-        for (int k = 0; k < parameters; ++k) names += (k > 0 ? ", " : "") + ParameterName(k, unknowns);
+        std::vector<std::string> names, basic;
+        for (int k = 0; k < parameters; ++k) names.push_back(ParameterName(k, unknowns));
         for (int j = 0; j < unknowns; ++j)
             if (std::find(solution.freeUnknowns.begin(), solution.freeUnknowns.end(), j) == solution.freeUnknowns.end())
-                basic += (basic.empty() ? "" : ", ") + UnknownName(j, unknowns);
-        report.Sentence(names + " ∈ ℝ — " + (parameters == 1 ? "довільне число" : "довільні числа") +
-                        "; базисні невідомі (" + basic + ") виражено через вільні.");
+                basic.push_back(UnknownName(j, unknowns));
+        report.Sentence(Joined(names) + " ∈ ℝ — " + (parameters == 1 ? "довільне число" : "довільні числа") + "; " +
+                        (basic.empty() ? "усі невідомі вільні."
+                                       : "базисні невідомі (" + Joined(basic) + ") виражено через вільні."));
         auto vector = report.Display();
         vector.Text("X = ").Brackets(Column(ConstantParts(solution)));
         for (int k = 0; k < parameters; ++k)
             vector.Text(" + " + ParameterName(k, unknowns) + "·").Brackets(Column(Direction(solution, k)));
         report.Caption("Перевірка підстановкою:");
-        const Matrix x0 = Column(ConstantParts(solution));
-        report.Display().Text("A·X_0 = ").Brackets(system.A() * x0).Text(" = b");
-        for (int k = 0; k < parameters; ++k)
-            report.Display()
-                .Text("A·v_" + std::to_string(k + 1) + " = ")
-                .Brackets(system.A() * Column(Direction(solution, k)))
-                .Text(" (нулі, тож доданок з " + ParameterName(k, unknowns) + " рівнянь не порушує)");
+        const Matrix ax0 = system.A() * Column(ConstantParts(solution));
+        auto particular = report.Display();
+        particular.Text("A·X_0 = ").Brackets(ax0);
+        WriteComparison(particular, ax0 == Column(system.B()), "b");
+        for (int k = 0; k < parameters; ++k) {
+            const Matrix av = system.A() * Column(Direction(solution, k));
+            auto line = report.Display();
+            line.Text("A·v_" + std::to_string(k + 1) + " = ").Brackets(av);
+            WriteComparison(line, av == Matrix(system.Order(), 1), "0");
+        }
     }
 
     switch (solution.kind) {
@@ -179,10 +218,9 @@ void WriteSolutionEnding(ReportBuilder& report, const LinearSystem& system, cons
             report.Answer().Text(UnknownName(j, unknowns) + " = ").NumberWithDecimal(solution.unknowns[j].constant);
         break;
     case Solution::Kind::Infinite: {
-        std::string caption = "Загальний розв'язок (вільні невідомі: ";
-        for (int k = 0; k < parameters; ++k)
-            caption += (k > 0 ? ", " : "") + UnknownName(solution.freeUnknowns[k], unknowns);
-        report.Verdict(caption + "):");
+        std::vector<std::string> free;
+        for (int unknown : solution.freeUnknowns) free.push_back(UnknownName(unknown, unknowns));
+        report.Verdict("Загальний розв'язок (вільні невідомі: " + Joined(free) + "):");
         for (int j = 0; j < unknowns; ++j) {
             auto line = report.Answer();
             line.Text(UnknownName(j, unknowns) + " = ");

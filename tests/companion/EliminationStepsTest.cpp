@@ -1,79 +1,111 @@
+// The one elimination engine: each pivot as a textbook takes it, recorded
+// with its value before scaling, the reason, the operations and the matrix
+// after them; replaying the operations gives the recorded matrices.
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "RationalLiteral.h"
-#include "companion/linalg/GaussJordan.h"
-#include "companion/linalg/LinearSystem.h"
 #include "companion/linalg/RowReduction.h"
 
-using linalg::LinearSystem;
 using linalg::Matrix;
+using linalg::PivotReason;
+using linalg::Reduction;
 using linalg::RowOperation;
 
 namespace {
 
-// y = 1, 2x + 3y = 8: the first column's pivot is below, so the elimination
-// swaps, scales and clears.
-LinearSystem SwapScaleClearSystem() { return LinearSystem(Matrix{{0, 1}, {2, 3}}, {1, 8}); }
+struct ExpectedPivot {
+    int column;
+    linalg::Rational value;  // before scaling
+    PivotReason reason;
+    std::optional<int> swappedFrom;
+    std::vector<RowOperation> operations;
+};
 
-TEST(EliminationSteps, RecordEachRowOperationWithTheMatrixAfterIt) {
-    const auto elimination = linalg::SolveByGaussJordan(SwapScaleClearSystem());
-    const std::vector<linalg::EliminationStep> expected = {
-        {RowOperation::Swap(0, 1), Matrix{{2, 3, 8}, {0, 1, 1}}},
-        {RowOperation::Scale(0, Q("1/2")), Matrix{{1, Q("3/2"), 4}, {0, 1, 1}}},
-        {RowOperation::AddMultiple(0, Q("-3/2"), 1), Matrix{{1, 0, Q("5/2")}, {0, 1, 1}}},
-    };
-    ASSERT_EQ(elimination.steps.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE("step " + std::to_string(i + 1));
-        EXPECT_EQ(elimination.steps[i].operation, expected[i].operation);
-        EXPECT_EQ(elimination.steps[i].after, expected[i].after);
-    }
-    EXPECT_EQ(elimination.augmented, (Matrix{{0, 1, 1}, {2, 3, 8}}));
-    EXPECT_EQ(elimination.reduced, expected.back().after);
-}
+struct PivotCase {
+    const char* name;
+    Matrix start;
+    int pivotColumnLimit;
+    Reduction reduction;
+    std::vector<ExpectedPivot> pivots;
+};
 
-// Already reduced: no step at all.
-TEST(EliminationSteps, NoneForAMatrixAlreadyReduced) {
-    const auto elimination = linalg::SolveByGaussJordan(LinearSystem(Matrix::Identity(3), {1, 2, 3}));
-    EXPECT_TRUE(elimination.steps.empty());
-}
+const PivotCase kPivotCases[] = {
+    {"a 1 in place is kept", Matrix{{1, 2}, {3, 4}}, 2, Reduction::Echelon,
+     {{0, 1, PivotReason::InPlace, {}, {RowOperation::AddMultiple(1, -3, 0)}}, {1, -2, PivotReason::InPlace, {}, {}}}},
+    {"a lower 1 is swapped up before a 2", Matrix{{2, 4}, {1, 3}}, 2, Reduction::Echelon,
+     {{0, 1, PivotReason::One, 1, {RowOperation::Swap(0, 1), RowOperation::AddMultiple(1, -2, 0)}},
+      {1, -2, PivotReason::InPlace, {}, {}}}},
+    {"a −1 counts as a 1", Matrix{{3, 1}, {-1, 2}}, 2, Reduction::Echelon,
+     {{0, -1, PivotReason::One, 1, {RowOperation::Swap(0, 1), RowOperation::AddMultiple(1, 3, 0)}},
+      {1, 7, PivotReason::InPlace, {}, {}}}},
+    {"a divisor of the column is swapped up", Matrix{{6, 1}, {2, 1}, {4, 1}}, 2, Reduction::Echelon,
+     {{0, 2, PivotReason::Divides, 1, {RowOperation::Swap(0, 1), RowOperation::AddMultiple(1, -3, 0),
+                                        RowOperation::AddMultiple(2, -2, 0)}},
+      {1, -1, PivotReason::One, 2, {RowOperation::Swap(1, 2), RowOperation::AddMultiple(2, -2, 1)}}}},
+    {"a zero in place, nothing better below", Matrix{{0, 1}, {3, 5}, {2, 1}}, 2, Reduction::Echelon,
+     {{0, 3, PivotReason::FirstNonzero, 1, {RowOperation::Swap(0, 1), RowOperation::AddMultiple(2, Q("-2/3"), 0)}},
+      {1, 1, PivotReason::InPlace, {}, {RowOperation::AddMultiple(2, Q("7/3"), 1)}}}},
+    {"reduced form: the pivot named before it is scaled", Matrix{{2, 4, 6}, {2, 5, 4}}, 2, Reduction::Reduced,
+     {{0, 2, PivotReason::InPlace, {}, {RowOperation::Scale(0, Q("1/2")), RowOperation::AddMultiple(1, -2, 0)}},
+      {1, 1, PivotReason::InPlace, {}, {RowOperation::AddMultiple(0, -2, 1)}}}},
+    {"no pivot in b", Matrix{{0, 0, 1}, {0, 0, 2}}, 2, Reduction::Echelon, {}},
+};
 
-// Each recorded matrix is the one before it with the recorded operation
-// applied, and the last is in reduced row echelon form in A's columns.
-TEST(EliminationSteps, ReplayToTheReducedForm) {
-    const LinearSystem systems[] = {
-        LinearSystem(Matrix{{0, 2, 4}, {0, 1, 1}, {3, 6, 9}}, {2, 1, 3}),
-        LinearSystem(Matrix{{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, {1, 2, 3}),
-        LinearSystem(Matrix{{0, 0, 1}, {0, 0, 0}, {0, 0, 2}}, {5, 0, 10}),
-        LinearSystem(Matrix{{Q("1/10"), Q("2/10")}, {Q("3/10"), Q("4/10")}}, {Q("1/10"), 0}),
-    };
-    for (const auto& system : systems) {
-        const auto elimination = linalg::SolveByGaussJordan(system);
-        Matrix replayed = elimination.augmented;
-        for (const auto& step : elimination.steps) {
-            linalg::ApplyRowOperation(step.operation, replayed);
-            EXPECT_EQ(replayed, step.after);
+TEST(EliminationSteps, PivotsAsATextbookTakesThem) {
+    for (const auto& c : kPivotCases) {
+        SCOPED_TRACE(c.name);
+        const linalg::RowEchelon echelon = linalg::Eliminate(c.start, c.pivotColumnLimit, c.reduction);
+        ASSERT_EQ(echelon.steps.size(), c.pivots.size());
+        for (size_t k = 0; k < c.pivots.size(); ++k) {
+            SCOPED_TRACE("pivot " + std::to_string(k + 1));
+            const linalg::PivotStep& step = echelon.steps[k];
+            EXPECT_EQ(step.row, static_cast<int>(k));
+            EXPECT_EQ(step.column, c.pivots[k].column);
+            EXPECT_EQ(step.value, c.pivots[k].value);
+            EXPECT_EQ(step.reason, c.pivots[k].reason);
+            EXPECT_EQ(step.swappedFrom, c.pivots[k].swappedFrom);
+            EXPECT_EQ(step.operations, c.pivots[k].operations);
         }
-        EXPECT_EQ(replayed, elimination.reduced);
+        EXPECT_EQ(echelon.swaps, static_cast<int>(std::count_if(c.pivots.begin(), c.pivots.end(),
+                                                                [](const auto& p) { return p.swappedFrom.has_value(); })));
+    }
+}
 
-        const Matrix& reduced = elimination.reduced;
-        int pivots = 0;
-        for (int row = 0; row < reduced.Rows(); ++row) {
-            int lead = 0;
-            while (lead < system.Order() && reduced(row, lead) == 0) ++lead;
-            if (lead == system.Order()) continue;
-            ++pivots;
-            EXPECT_EQ(reduced(row, lead), 1) << "pivot not scaled to 1";
-            for (int other = 0; other < reduced.Rows(); ++other) {
-                if (other == row) continue;
-                EXPECT_EQ(reduced(other, lead), 0) << "pivot column not cleared";
+// Each recorded matrix is the one before it with the recorded operations
+// applied; the reduced form has every pivot 1 with zeros above and below.
+TEST(EliminationSteps, ReplayToTheRecordedMatrices) {
+    const Matrix starts[] = {
+        Matrix{{0, 2, 4, 2}, {0, 1, 1, 1}, {3, 6, 9, 3}},
+        Matrix{{1, 1, 1, 1}, {1, 1, 1, 2}, {1, 1, 1, 3}},
+        Matrix{{0, 0, 1, 5}, {0, 0, 0, 0}, {0, 0, 2, 10}},
+        Matrix{{Q("1/10"), Q("2/10"), Q("1/10")}, {Q("3/10"), Q("4/10"), 0}},
+    };
+    for (const Matrix& start : starts) {
+        for (Reduction reduction : {Reduction::Echelon, Reduction::Reduced}) {
+            const linalg::RowEchelon echelon = linalg::Eliminate(start, start.Columns() - 1, reduction);
+            Matrix replayed = start;
+            for (const auto& step : echelon.steps) {
+                for (const RowOperation& operation : step.operations) linalg::ApplyRowOperation(operation, replayed);
+                EXPECT_EQ(replayed, step.after);
             }
+            EXPECT_EQ(replayed, echelon.result);
+            if (reduction == Reduction::Echelon) continue;
+            for (const auto& [row, column] : echelon.pivots)
+                for (int other = 0; other < start.Rows(); ++other)
+                    EXPECT_EQ(echelon.result(other, column), other == row ? 1 : 0);
         }
-        EXPECT_EQ(pivots, elimination.rankA);
     }
+}
+
+TEST(EliminationSteps, DeterminantFromTheEchelonForm) {
+    EXPECT_EQ(linalg::DeterminantByElimination(Matrix{{2, 4}, {1, 3}}), 2);
+    EXPECT_EQ(linalg::DeterminantByElimination(Matrix{{0, 1}, {1, 0}}), -1);
+    EXPECT_EQ(linalg::DeterminantByElimination(Matrix{{1, 2}, {2, 4}}), 0);
 }
 
 }  // namespace

@@ -1,17 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
-#include "companion/linalg/Determinants.h"
-#include "companion/linalg/Inverse.h"
 #include "companion/linalg/Matrix.h"
 #include "companion/linalg/RowReduction.h"
+#include "companion/linalg/Work.h"
 #include "RationalLiteral.h"
+#include "reference/LinalgReference.h"
 
 using linalg::Matrix;
 using linalg::Rational;
 
 namespace {
+
+// The inverse as the program finds it: A typed as exact fractions, through Work.
+std::optional<Matrix> WorkedInverse(const Matrix& a) {
+    std::vector<std::vector<std::string>> texts(a.Rows());
+    for (int i = 0; i < a.Rows(); ++i)
+        for (int j = 0; j < a.Columns(); ++j) texts[i].push_back(a(i, j).get_str());
+    return linalg::Work(linalg::Method::Inverse, {texts, {}}, '.').Result().matrix;
+}
+
+int EngineRank(const Matrix& m) { return linalg::Eliminate(m, m.Columns(), linalg::Reduction::Echelon).Rank(); }
 
 TEST(Transpose, TurnsRowsIntoColumns) {
     EXPECT_EQ(linalg::Transpose(Matrix{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}), (Matrix{{1, 4, 7}, {2, 5, 8}, {3, 6, 9}}));
@@ -22,7 +35,7 @@ TEST(Transpose, TurnsRowsIntoColumns) {
 TEST(Matrix, RejectsRaggedRowsAndMismatchedProducts) {
     EXPECT_THROW((Matrix{{1, 2}, {3}}), std::invalid_argument);
     EXPECT_THROW(Matrix(2, 3) * Matrix(2, 3), std::invalid_argument);
-    EXPECT_THROW(linalg::Determinant(Matrix(2, 3)), std::invalid_argument);
+    EXPECT_THROW(reference::Determinant(Matrix(2, 3)), std::invalid_argument);
 }
 
 struct InverseCase {
@@ -46,9 +59,11 @@ const InverseCase kRegular[] = {
 TEST(Inverse, OfARegularMatrixTimesItIsTheIdentity) {
     for (const auto& row : kRegular) {
         SCOPED_TRACE(row.name);
-        const auto inverse = linalg::Inverse(row.a);
+        const auto inverse = WorkedInverse(row.a);
         ASSERT_TRUE(inverse.has_value());
         EXPECT_EQ(*inverse, row.inverse);
+        EXPECT_EQ(reference::Inverse(row.a), row.inverse);
+        EXPECT_EQ(linalg::DeterminantByElimination(row.a), reference::Determinant(row.a));
         const Matrix identity = Matrix::Identity(row.a.Rows());
         EXPECT_EQ(*inverse * row.a, identity);
         EXPECT_EQ(row.a * *inverse, identity);
@@ -75,9 +90,12 @@ const SingularCase kSingular[] = {
 TEST(Inverse, OfASingularMatrixDoesNotExist) {
     for (const auto& row : kSingular) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(linalg::Determinant(row.a), 0);
-        EXPECT_FALSE(linalg::Inverse(row.a).has_value());
-        EXPECT_EQ(linalg::Rank(row.a), row.rank);
+        EXPECT_EQ(linalg::DeterminantByElimination(row.a), 0);
+        EXPECT_EQ(reference::Determinant(row.a), 0);
+        EXPECT_FALSE(WorkedInverse(row.a).has_value());
+        EXPECT_FALSE(reference::Inverse(row.a).has_value());
+        EXPECT_EQ(EngineRank(row.a), row.rank);
+        EXPECT_EQ(reference::Rank(row.a), row.rank);
     }
 }
 
@@ -99,7 +117,8 @@ const RankCase kRanks[] = {
 TEST(Rank, CountsThePivotsOfAnyShape) {
     for (const auto& row : kRanks) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(linalg::Rank(row.matrix), row.rank);
+        EXPECT_EQ(EngineRank(row.matrix), row.rank);
+        EXPECT_EQ(reference::Rank(row.matrix), row.rank);
     }
 }
 

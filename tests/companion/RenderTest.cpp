@@ -26,6 +26,9 @@ TEST(PlainText, AnOrderTwoCramerReportWholeWithTheDeterminantBetweenTheRows) {
               "Система рівнянь:\n"
               "2x + y = 5\n"
               "x + 3y = 10\n"
+              "Розширена матриця системи (A | b):\n"
+              "⎛2  1  |   5⎞\n"
+              "⎝1  3  |  10⎠\n"
               "Головний визначник системи:\n"
               "    │2  1│\n"
               "Δ = │    │ = 2·3 − 1·1 = 6 − 1 = 5\n"
@@ -56,7 +59,10 @@ TEST(PlainText, EndingsInTheAgreedShape) {
     EXPECT_TRUE(EndsWith(Plain(Method::Determinant, system), "\ndet A = -7\n"));
     EXPECT_TRUE(EndsWith(Plain(Method::Rank, system), "\nrank A = 2\nrank (A | b) = 2\n"));
     EXPECT_TRUE(EndsWith(Plain(Method::Rank, {system.a, {}}), "\nrank A = 2\n"));
-    EXPECT_TRUE(StartsWith(Plain(Method::Gauss, system), "Розширена матриця системи (A | b):\n⎛1   2  |  5⎞\n⎝3  −1  |  6⎠\n"));
+    // The system first, then its matrix, each once.
+    EXPECT_TRUE(StartsWith(Plain(Method::Gauss, system), "Система рівнянь:\nx + 2y = 5\n3x − y = 6\n"
+                                                         "Розширена матриця системи (A | b):\n⎛1   2  |  5⎞\n⎝3  −1  |  6⎠\n"
+                                                         "Прямий хід"));
     EXPECT_TRUE(EndsWith(Plain(Method::GaussJordan, {{{"1", "1"}, {"2", "2"}}, {"1", "3"}}), "\nСистема не має розв'язків\n"));
     // Beyond three unknowns: x1 … xn and t1 … tk, ASCII, the minus a hyphen.
     EXPECT_TRUE(EndsWith(Plain(Method::Gauss, {{{"1", "0", "0", "1"}, {"0", "1", "0", "-1"}}, {"1", "-2"}}),

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "RationalLiteral.h"
-#include "companion/linalg/Determinants.h"
-#include "companion/linalg/GaussJordan.h"
 #include "companion/linalg/LinearSystem.h"
-#include "companion/linalg/RowReduction.h"
+#include "companion/linalg/Work.h"
+#include "reference/LinalgReference.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Win1251.h"
 
@@ -116,43 +115,82 @@ void ExpectSolves(const LinearSystem& system, const Solution& solution) {
     }
 }
 
-TEST(Systems, DeterminantsRanksAndTheCompleteAnswer) {
+void ExpectAnswer(const SystemCase& row, const LinearSystem& system, const Solution& solution) {
+    ASSERT_EQ(solution.kind, row.kind);
+    switch (row.kind) {
+    case Kind::Unique:
+        ASSERT_EQ(solution.unknowns.size(), row.values.size());
+        for (size_t j = 0; j < row.values.size(); ++j) EXPECT_EQ(solution.unknowns[j].constant, Q(row.values[j].c_str())) << j;
+        ExpectSolves(system, solution);
+        break;
+    case Kind::Infinite:
+        EXPECT_EQ(solution.freeUnknowns, row.freeUnknowns);
+        ASSERT_EQ(solution.unknowns.size(), static_cast<size_t>(system.Order()));
+        ExpectSolves(system, solution);
+        break;
+    case Kind::None:
+        EXPECT_TRUE(solution.unknowns.empty());
+        break;
+    }
+}
+
+// The user's path: every method of the table that fits the shape, through
+// Work, on the entries as typed; each value it finds is the table's.
+TEST(Systems, EveryMethodThroughWork) {
+    for (const auto& row : kSystems) {
+        const LinearSystem system = LinearSystem::FromTexts(row.a, row.b, row.separator);
+        for (const linalg::MethodRow& method : linalg::MethodTable()) {
+            if (method.shape == linalg::Shape::Square && system.Order() != system.Unknowns()) continue;
+            SCOPED_TRACE(std::to_string(row.a.size()) + "x" + std::to_string(row.a.size()) + " " + row.name + ", " +
+                         method.commandName);
+            const linalg::Outcome outcome = linalg::Work(method.method, {row.a, row.b}, row.separator).Result();
+            if (outcome.determinant) EXPECT_EQ(*outcome.determinant, Q(row.determinant.c_str()));
+            if (method.rightHandSide == linalg::RightHandSide::Needed) {
+                ASSERT_TRUE(outcome.solution);
+                ExpectAnswer(row, system, *outcome.solution);
+            }
+            switch (method.method) {
+            case linalg::Method::Rank:
+                EXPECT_EQ(outcome.rankAugmented, row.rankAugmented);
+                [[fallthrough]];
+            case linalg::Method::Gauss:
+            case linalg::Method::GaussJordan:
+                EXPECT_EQ(outcome.rankA, row.rankA);
+                break;
+            case linalg::Method::Inverse:
+                EXPECT_EQ(outcome.matrix, reference::Inverse(system.A()));
+                break;
+            case linalg::Method::Transpose:
+                EXPECT_EQ(outcome.matrix, linalg::Transpose(system.A()));
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+// The independent reference agrees with the table, so the table is right.
+TEST(Systems, TheReferenceAgrees) {
     for (const auto& row : kSystems) {
         SCOPED_TRACE(std::to_string(row.a.size()) + "x" + std::to_string(row.a.size()) + " " + row.name);
         const LinearSystem system = LinearSystem::FromTexts(row.a, row.b, row.separator);
 
-        const Rational determinant = linalg::Determinant(system.A());
+        const Rational determinant = reference::Determinant(system.A());
         EXPECT_EQ(determinant, Q(row.determinant.c_str()));
-        const auto cramer = linalg::CramerDeterminants(system);
+        const auto cramer = reference::CramerDeterminants(system);
         ASSERT_EQ(cramer.size(), row.cramerDeterminants.size());
         for (size_t j = 0; j < cramer.size(); ++j) EXPECT_EQ(cramer[j], Q(row.cramerDeterminants[j].c_str())) << j;
 
-        const auto elimination = linalg::SolveByGaussJordan(system);
+        const auto elimination = reference::SolveByGaussJordan(system);
         EXPECT_EQ(elimination.rankA, row.rankA);
         EXPECT_EQ(elimination.rankAugmented, row.rankAugmented);
-        EXPECT_EQ(linalg::Rank(system.A()), row.rankA);
-        EXPECT_EQ(linalg::Rank(system.Augmented()), row.rankAugmented);
-
-        const Solution& solution = elimination.solution;
-        ASSERT_EQ(solution.kind, row.kind);
-        switch (row.kind) {
-        case Kind::Unique:
-            ASSERT_EQ(solution.unknowns.size(), row.values.size());
-            for (size_t j = 0; j < row.values.size(); ++j) {
-                EXPECT_EQ(solution.unknowns[j].constant, Q(row.values[j].c_str())) << j;
-                EXPECT_EQ(solution.unknowns[j].constant, cramer[j] / determinant) << "Cramer's rule disagrees";
-            }
-            ExpectSolves(system, solution);
-            break;
-        case Kind::Infinite:
-            EXPECT_EQ(solution.freeUnknowns, row.freeUnknowns);
-            ASSERT_EQ(solution.unknowns.size(), static_cast<size_t>(system.Order()));
-            ExpectSolves(system, solution);
-            break;
-        case Kind::None:
-            EXPECT_TRUE(solution.unknowns.empty());
-            break;
-        }
+        EXPECT_EQ(reference::Rank(system.A()), row.rankA);
+        EXPECT_EQ(reference::Rank(system.Augmented()), row.rankAugmented);
+        ExpectAnswer(row, system, elimination.solution);
+        if (row.kind == Kind::Unique)
+            for (size_t j = 0; j < cramer.size(); ++j)
+                EXPECT_EQ(elimination.solution.unknowns[j].constant, cramer[j] / determinant) << "Cramer's rule disagrees";
     }
 }
 

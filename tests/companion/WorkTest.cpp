@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "companion/linalg/Work.h"
+#include "rtl/Win1251.h"
 #include "tests/companion/RationalLiteral.h"
 
 namespace {
@@ -206,14 +207,32 @@ TEST(Work, DecimalsAndFractionsInTheEntries) {
     EXPECT_EQ(Constants(*result.solution), (std::vector<Rational>{Q("277/9") / Q("17/12"), Q("211/17")}));
 }
 
+// A shape that does not suit the method is refused in Ukrainian, naming what is needed.
 TEST(Work, ShapesThatDoNotSuitTheMethod) {
     const Rows square = {{"1", "2"}, {"3", "4"}}, wide = {{"1", "2", "3"}, {"4", "5", "6"}};
-    EXPECT_THROW(linalg::Work(Method::Determinant, {wide, {}}, '.'), std::invalid_argument);
-    EXPECT_THROW(linalg::Work(Method::Cramer, {square, {}}, '.'), std::invalid_argument);
-    EXPECT_THROW(linalg::Work(Method::Gauss, {square, {"1"}}, '.'), std::invalid_argument);
-    EXPECT_THROW(linalg::Work(Method::Rank, {Rows(7, std::vector<std::string>(2, "1")), {}}, '.'), std::invalid_argument);
-    EXPECT_THROW(linalg::Work(Method::Transpose, {{{"1", "2"}, {"3"}}, {}}, '.'), std::invalid_argument);
-    EXPECT_THROW(linalg::Work(Method::Transpose, {{}, {}}, '.'), std::invalid_argument);
+    const struct {
+        Method method;
+        linalg::TypedEntries entries;
+        const char* message;
+    } kRefused[] = {
+        {Method::Determinant, {wide, {}},
+         "«Визначник» потребує квадратної матриці: рівнянь має бути стільки ж, скільки невідомих."},
+        {Method::Cramer, {square, {}}, "«Метод Крамера» потребує стовпця вільних членів b."},
+        {Method::Gauss, {square, {"1"}}, "Вільних членів b має бути стільки ж, скільки рядків матриці A (2)."},
+        {Method::Rank, {Rows(7, std::vector<std::string>(2, "1")), {}},
+         "Матриця A має мати від 1 до 6 рядків і від 1 до 6 стовпців."},
+        {Method::Transpose, {{{"1", "2"}, {"3"}}, {}}, "Рядки матриці A мають різну довжину."},
+        {Method::Transpose, {{}, {}}, "Матриця A має мати від 1 до 6 рядків і від 1 до 6 стовпців."},
+    };
+    for (const auto& c : kRefused) {
+        SCOPED_TRACE(c.message);
+        try {
+            linalg::Work(c.method, c.entries, '.');
+            ADD_FAILURE() << "accepted";
+        } catch (const linalg::ShapeError& error) {
+            EXPECT_EQ(rtl::Utf8FromWin1251(error.Message()), c.message);
+        }
+    }
     EXPECT_NO_THROW(linalg::Work(Method::Gauss, {wide, {"1", "2"}}, '.'));
     // Methods that never read b ignore a bad one.
     EXPECT_NO_THROW(linalg::Work(Method::Inverse, {square, {"x", "y"}}, '.'));

@@ -1,4 +1,4 @@
-#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/Solution.h"
 
 #include <algorithm>
 
@@ -26,16 +26,6 @@ Solution ReadSolution(const Matrix& reduced, const std::vector<int>& pivotColumn
     }
     return {parameters == 0 ? Solution::Kind::Unique : Solution::Kind::Infinite, std::move(unknowns),
             std::move(freeUnknowns)};
-}
-
-Elimination SolveByGaussJordan(const LinearSystem& system) {
-    Matrix augmented = system.Augmented();
-    RowReduction reduction = ReduceRows(augmented, system.Unknowns());
-    const int rankA = static_cast<int>(reduction.pivotColumns.size());
-    Solution solution = ReadSolution(reduction.reduced, reduction.pivotColumns);
-    const int rankAugmented = solution.kind == Solution::Kind::None ? rankA + 1 : rankA;
-    return {std::move(augmented), std::move(reduction.steps), std::move(reduction.reduced), rankA, rankAugmented,
-            std::move(solution)};
 }
 
 }  // namespace linalg
