@@ -1,11 +1,14 @@
 #include "companion/CommandLine.h"
 
-#include <cstring>
+#include <algorithm>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "companion/linalg/Work.h"
@@ -17,64 +20,91 @@ namespace companion {
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr const char* kProgram = "Kelvano_Act.exe";
 
-constexpr const char* kUsage =
-    "Використання: Kelvano_Act.exe --method det|cramer|gauss|gauss-jordan|inverse|matrix|rank|transpose "
-    "--matrix \"1 2; 3 4\" [--rhs \"5; 6\"] [--format text|html|latex]\n";
-
-const std::map<std::string, linalg::Method> kMethods = {
-    {"det", linalg::Method::Determinant}, {"cramer", linalg::Method::Cramer},
-    {"gauss", linalg::Method::Gauss},     {"gauss-jordan", linalg::Method::GaussJordan},
-    {"inverse", linalg::Method::Inverse}, {"matrix", linalg::Method::MatrixMethod},
-    {"rank", linalg::Method::Rank},       {"transpose", linalg::Method::Transpose},
+// Arguments that do not make a task; the message is UTF-8.
+struct UsageError {
+    std::string message;
 };
 
-struct Task {
-    linalg::Method method;
-    std::string matrix;
-    std::string rhs;
-    std::string format = "text";
+struct OptionRule {
+    const char* name;
+    bool takesValue;
+};
+constexpr OptionRule kOptions[] = {
+    {"--method", true}, {"--matrix", true}, {"--rhs", true}, {"--format", true},
+    {"--detail", true}, {"--help", false},  {"--version", false},
 };
 
-// "--name value" or "--name=value" pairs; throws std::invalid_argument otherwise.
-Task ParseArguments(int argc, char** argv) {
-    std::map<std::string, std::string> values;
+using Options = std::map<std::string, std::string>;
+
+// "--name value", "--name=value" or a flag; each option once.
+Options ParseOptions(int argc, char** argv) {
+    Options options;
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
-        if (name.rfind("--", 0) != 0) throw std::invalid_argument("unexpected argument " + name);
-        std::string value;
-        if (const size_t equals = name.find('='); equals != std::string::npos) {
+        std::optional<std::string> value;
+        if (const size_t equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
             value = name.substr(equals + 1);
             name.erase(equals);
-        } else if (i + 1 < argc) {
-            value = argv[++i];
-        } else {
-            throw std::invalid_argument(name + " needs a value");
         }
-        values[name] = value;
+        const OptionRule* rule = nullptr;
+        for (const OptionRule& known : kOptions)
+            if (name == known.name) rule = &known;
+        if (!rule) throw UsageError{"невідомий параметр «" + name + "»."};
+        if (options.count(name)) throw UsageError{"параметр " + name + " задано двічі; задайте його один раз."};
+        if (rule->takesValue && !value) {
+            if (i + 1 >= argc) throw UsageError{"параметр " + name + " потребує значення."};
+            value = argv[++i];
+        }
+        if (!rule->takesValue && value) throw UsageError{"параметр " + name + " не має значення."};
+        options[name] = value.value_or("");
     }
-    Task task;
-    const auto method = kMethods.find(values["--method"]);
-    if (method == kMethods.end()) throw std::invalid_argument("unknown method");
-    task.method = method->second;
-    task.matrix = values["--matrix"];
-    task.rhs = values["--rhs"];
-    if (values.count("--format")) task.format = values["--format"];
-    for (const auto& [name, value] : values)
-        if (name != "--method" && name != "--matrix" && name != "--rhs" && name != "--format")
-            throw std::invalid_argument("unknown option " + name);
-    if (task.format != "text" && task.format != "html" && task.format != "latex")
-        throw std::invalid_argument("unknown format");
-    return task;
+    return options;
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream stream(text);
-    while (std::getline(stream, part, separator)) parts.push_back(part);
-    if (!text.empty() && text.back() == separator) parts.push_back("");
-    return parts;
+std::string Usage() {
+    std::string usage = std::string("Використання: ") + kProgram +
+                        " --method МЕТОД --matrix \"1 2; 3 4\" [--rhs \"5; 6\"] [--format text|html|latex]"
+                        " [--detail short|full]\n"
+                        "  --matrix @ФАЙЛ, --rhs @ФАЙЛ — записи з файлу, рядки на окремих рядках (@- — зі стандартного входу);\n"
+                        "  --detail full — визначники порядку 4 і більше повним розкладанням;\n"
+                        "  --help — ця довідка; --version — версія.\n"
+                        "Методи:\n";
+    for (const linalg::MethodRow& row : linalg::MethodTable()) {
+        std::string name = row.commandName;
+        name.resize(std::max<size_t>(name.size() + 2, 14), ' ');
+        usage += "  " + name + row.help + "\n";
+    }
+    return usage;
+}
+
+// An option's text, or the file or standard input it names with "@".
+std::string ValueOrFile(const std::string& value) {
+    if (value.empty() || value[0] != '@') return value;
+    const std::string path = value.substr(1);
+    if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw UsageError{"не вдалося прочитати файл «" + path + "»."};
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// Rows split at ";" and line ends; blank rows (a file's last line end) dropped.
+std::vector<std::string> Rows(const std::string& text) {
+    std::vector<std::string> rows;
+    std::string row;
+    const auto finish = [&] {
+        if (row.find_first_not_of(" \t\r") != std::string::npos) rows.push_back(row);
+        row.clear();
+    };
+    for (char c : text) {
+        if (c == ';' || c == '\n')
+            finish();
+        else
+            row += c;
+    }
+    finish();
+    return rows;
 }
 
 std::vector<std::string> Words(const std::string& text) {
@@ -84,38 +114,102 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-linalg::TypedEntries Entries(const Task& task) {
+// An entry as the window passes one, in Windows-1251, so that a message
+// quoting it reads back as typed; one with a character Windows-1251 lacks
+// (the minus "−") stays UTF-8, which the reader takes too.
+std::string AsTheWindowPassesIt(const std::string& utf8) {
+    const std::string text = rtl::Win1251FromUtf8(utf8);
+    return rtl::Utf8FromWin1251(text) == utf8 ? text : utf8;
+}
+
+linalg::TypedEntries Entries(const Options& options) {
     linalg::TypedEntries entries;
-    for (const std::string& row : Split(task.matrix, ';')) entries.a.push_back(Words(row));
-    for (const std::string& entry : Split(task.rhs, ';')) {
-        const std::vector<std::string> words = Words(entry);
-        if (words.size() > 1) throw std::invalid_argument("--rhs takes one entry per row");
-        entries.b.push_back(words.empty() ? "" : words[0]);
+    const auto matrix = options.find("--matrix");
+    if (matrix == options.end()) throw UsageError{"не задано матрицю (--matrix)."};
+    for (const std::string& row : Rows(ValueOrFile(matrix->second))) {
+        entries.a.emplace_back();
+        for (const std::string& word : Words(row)) entries.a.back().push_back(AsTheWindowPassesIt(word));
     }
-    if (task.rhs.empty()) entries.b.clear();
+    if (const auto rhs = options.find("--rhs"); rhs != options.end())
+        for (const std::string& row : Rows(ValueOrFile(rhs->second))) {
+            const std::vector<std::string> words = Words(row);
+            if (words.size() != 1) throw UsageError{"--rhs: у кожному рядку має бути одне число."};
+            entries.b.push_back(AsTheWindowPassesIt(words[0]));
+        }
     return entries;
+}
+
+std::string Choice(const Options& options, const std::string& name, std::initializer_list<const char*> allowed) {
+    const auto found = options.find(name);
+    if (found == options.end()) return *allowed.begin();
+    std::string list;
+    for (const char* value : allowed) {
+        if (found->second == value) return value;
+        list += (list.empty() ? "" : ", ") + std::string(value);
+    }
+    throw UsageError{"невідоме значення «" + found->second + "» параметра " + name + ": можна " + list + "."};
+}
+
+int RunMethod(const Options& options) {
+    const linalg::MethodRow* method = linalg::RowNamed(options.at("--method"));
+    if (!method) throw UsageError{"невідомий метод «" + options.at("--method") + "»."};
+    const std::string format = Choice(options, "--format", {"text", "html", "latex"});
+    const auto detail = Choice(options, "--detail", {"short", "full"}) == "full" ? linalg::Detail::Full : linalg::Detail::Short;
+    const char separator = rtl::UserDecimalSeparator();
+    const linalg::WorkedReport report = linalg::Work(method->method, Entries(options), separator, detail);
+    const linalg::NumberStyle style = linalg::NumberStyle::Whole(separator);
+    std::cout << (format == "html"    ? linalg::Html(report, style)
+                  : format == "latex" ? linalg::Latex(report, style)
+                                      : linalg::PlainText(report, style));
+    return std::cout.flush() ? 0 : 1;
+}
+
+int RunHelp(const Options&) {
+    std::cout << Usage();
+    return std::cout.flush() ? 0 : 1;
+}
+
+int RunVersion(const Options&) {
+    std::cout << kProgram << " (Kelvano) " << KELVANO_VERSION << "\n";
+    return std::cout.flush() ? 0 : 1;
+}
+
+// The modes of the command line, each chosen by its option; the first whose
+// option is given runs. Any other argument leaves the window to start.
+struct Mode {
+    const char* option;
+    int (*run)(const Options& options);
+};
+constexpr Mode kModes[] = {
+    {"--help", RunHelp},
+    {"--version", RunVersion},
+    {"--method", RunMethod},
+};
+
+bool Given(int argc, char** argv, std::string_view option) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == option || (argument.rfind(option, 0) == 0 && argument.size() > option.size() &&
+                                   argument[option.size()] == '='))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
-    bool asked = false;
-    for (int i = 1; i < argc; ++i) asked = asked || std::strncmp(argv[i], "--method", 8) == 0;
-    if (!asked) return std::nullopt;
-
-    const char separator = rtl::UserDecimalSeparator();
+    const Mode* chosen = nullptr;
+    for (const Mode& mode : kModes)
+        if (!chosen && Given(argc, argv, mode.option)) chosen = &mode;
+    if (!chosen) return std::nullopt;
     try {
-        const Task task = ParseArguments(argc, argv);
-        const linalg::WorkedReport report = linalg::Work(task.method, Entries(task), separator);
-        const linalg::NumberStyle style = linalg::NumberStyle::Whole(separator);
-        std::cout << (task.format == "html"    ? linalg::Html(report, style)
-                      : task.format == "latex" ? linalg::Latex(report, style)
-                                               : linalg::PlainText(report, style));
-        return std::cout.flush() ? 0 : 1;
+        return chosen->run(ParseOptions(argc, argv));
+    } catch (const UsageError& error) {
+        std::cerr << kProgram << ": " << error.message << "\n" << Usage();
     } catch (const EConvertError& error) {
+        // Bad entries and shapes that do not suit the method, in the window's words.
         std::cerr << rtl::Utf8FromWin1251(error.Message()) << "\n";
-    } catch (const std::invalid_argument& error) {
-        std::cerr << "Kelvano_Act.exe: " << error.what() << "\n" << kUsage;
     }
     return kBadInput;
 }
