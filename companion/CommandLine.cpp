@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "companion/linalg/ExactNumber.h"
 #include "companion/linalg/Work.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Win1251.h"
@@ -122,19 +123,44 @@ std::string AsTheWindowPassesIt(const std::string& utf8) {
     return rtl::Utf8FromWin1251(text) == utf8 ? text : utf8;
 }
 
+// The message of a bad entry in UTF-8. One passed on in Windows-1251 reads
+// back as typed; one that stayed UTF-8 is quoted from the arguments.
+std::string Utf8Message(const linalg::PlacedEntryError& error, const linalg::TypedEntries& typed,
+                        const linalg::TypedEntries& passed) {
+    const linalg::EntryPlace& place = error.Place();
+    const auto at = [&](const linalg::TypedEntries& entries) -> const std::string& {
+        return place.rightHandSide ? entries.b[place.row] : entries.a[place.row][place.column];
+    };
+    const std::string& entry = at(typed);
+    const std::string quoted = linalg::QuotedEntry(entry);
+    const size_t found = error.Message().find(quoted);
+    if (at(passed) != entry || found == std::string::npos || quoted.size() != entry.size() + 2)
+        return rtl::Utf8FromWin1251(error.Message());
+    return rtl::Utf8FromWin1251(error.Message().substr(0, found)) + "«" + entry + "»" +
+           rtl::Utf8FromWin1251(error.Message().substr(found + quoted.size()));
+}
+
+linalg::TypedEntries AsTheWindowPassesThem(linalg::TypedEntries entries) {
+    for (auto& row : entries.a)
+        for (std::string& entry : row) entry = AsTheWindowPassesIt(entry);
+    for (std::string& entry : entries.b) entry = AsTheWindowPassesIt(entry);
+    return entries;
+}
+
+// The entries of --matrix and --rhs, UTF-8 as typed.
 linalg::TypedEntries Entries(const Options& options) {
     linalg::TypedEntries entries;
     const auto matrix = options.find("--matrix");
     if (matrix == options.end()) throw UsageError{"не задано матрицю (--matrix)."};
     for (const std::string& row : Rows(ValueOrFile(matrix->second))) {
         entries.a.emplace_back();
-        for (const std::string& word : Words(row)) entries.a.back().push_back(AsTheWindowPassesIt(word));
+        for (const std::string& word : Words(row)) entries.a.back().push_back(word);
     }
     if (const auto rhs = options.find("--rhs"); rhs != options.end())
         for (const std::string& row : Rows(ValueOrFile(rhs->second))) {
             const std::vector<std::string> words = Words(row);
             if (words.size() != 1) throw UsageError{"--rhs: у кожному рядку має бути одне число."};
-            entries.b.push_back(AsTheWindowPassesIt(words[0]));
+            entries.b.push_back(words[0]);
         }
     return entries;
 }
@@ -156,7 +182,15 @@ int RunMethod(const Options& options) {
     const std::string format = Choice(options, "--format", {"text", "html", "latex"});
     const auto detail = Choice(options, "--detail", {"short", "full"}) == "full" ? linalg::Detail::Full : linalg::Detail::Short;
     const char separator = rtl::UserDecimalSeparator();
-    const linalg::WorkedReport report = linalg::Work(method->method, Entries(options), separator, detail);
+    const linalg::TypedEntries typed = Entries(options), passed = AsTheWindowPassesThem(typed);
+    std::optional<linalg::WorkedReport> worked;
+    try {
+        worked.emplace(linalg::Work(method->method, passed, separator, detail));
+    } catch (const linalg::PlacedEntryError& error) {
+        std::cerr << Utf8Message(error, typed, passed) << "\n";
+        return kBadInput;
+    }
+    const linalg::WorkedReport& report = *worked;
     const linalg::NumberStyle style = linalg::NumberStyle::Whole(separator);
     std::cout << (format == "html"    ? linalg::Html(report, style)
                   : format == "latex" ? linalg::Latex(report, style)

@@ -1,9 +1,9 @@
 #include "companion/MatrixForm.h"
 
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
-#include <stdexcept>
 
 #include "app/frame/Application.h"
 #include "companion/CompanionDesktop.h"
@@ -12,14 +12,8 @@
 #include "components/QtText.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Exceptions.h"
-#include "rtl/Win1251.h"
 
 namespace {
-
-constexpr linalg::Method kMethods[] = {
-    linalg::Method::Determinant, linalg::Method::Cramer,       linalg::Method::Gauss, linalg::Method::GaussJordan,
-    linalg::Method::Inverse,     linalg::Method::MatrixMethod, linalg::Method::Rank,  linalg::Method::Transpose,
-};
 
 constexpr const char* kNotSquareHint = "Потрібна квадратна матриця: рівнянь має бути стільки ж, скільки невідомих.";
 
@@ -54,10 +48,10 @@ void TMatrixForm::SizeChanged() {
     for (int row = 0; row < linalg::kLargestSize; ++row) RightHandSides[row]->SetVisible(row < Equations());
     const bool square = Equations() == Unknowns();
     const QString hint = square ? QString() : QString::fromUtf8(kNotSquareHint);
-    for (linalg::Method method : kMethods) {
-        if (!linalg::NeedsSquareMatrix(method)) continue;
-        ButtonOf(method)->SetEnabled(square);
-        ButtonOf(method)->Widget()->setToolTip(hint);
+    for (const linalg::MethodRow& row : linalg::MethodTable()) {
+        if (row.shape != linalg::Shape::Square) continue;
+        ButtonOf(row.method)->SetEnabled(square);
+        ButtonOf(row.method)->Widget()->setToolTip(hint);
     }
     ClearReport();
 }
@@ -65,7 +59,8 @@ void TMatrixForm::SizeChanged() {
 void TMatrixForm::Run(linalg::Method method) {
     lastMethod_ = method;
     try {
-        auto report = std::make_unique<linalg::WorkedReport>(linalg::Work(method, Entries(), rtl::DecimalSeparator()));
+        auto report =
+            std::make_unique<linalg::WorkedReport>(linalg::Work(method, Entries(), rtl::DecimalSeparator(), Detail()));
         ResultMemo->SetReport(linalg::ScreenText(*report, linalg::NumberStyle(rtl::DecimalSeparator())));
         shownReport_ = std::move(report);
         Picture->Show(Entries(), rtl::DecimalSeparator());
@@ -73,10 +68,14 @@ void TMatrixForm::Run(linalg::Method method) {
         ClearReport();
         FocusEntry(error.Place());
         throw;
-    } catch (const std::invalid_argument& error) {
+    } catch (const linalg::ShapeError&) {
         ClearReport();
-        throw EConvertError(rtl::Win1251FromUtf8(error.what()));
+        throw;
     }
+}
+
+linalg::Detail TMatrixForm::Detail() const {
+    return FullReportButton->isChecked() ? linalg::Detail::Full : linalg::Detail::Short;
 }
 
 linalg::TypedEntries TMatrixForm::Entries() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The companion's window: a system A x = b of any size from 1 x 1 to 6 x 6
 // (equations by unknowns) entered in a grid and a column of fields, one
-// button per method, each showing its worked report in the area below, which
+// button per method of the table of methods, each showing its worked report in the area below, which
 // takes all the room the window is given; a picture of the system when it has
 // two equations in two unknowns.
 //
@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "companion/TMemo.h"
 #include "companion/linalg/Work.h"
@@ -28,6 +29,7 @@
 #include "components/TStringGrid.h"
 
 class QPrinter;
+class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class SystemPicture;
@@ -46,14 +48,6 @@ public:
     ui::TStringGrid* CoefficientGrid = nullptr;
     ui::TLabel* RightHandSidesLabel = nullptr;
     std::array<ui::TEdit*, linalg::kLargestSize> RightHandSides{};
-    ui::TBitBtn* DeterminantButton = nullptr;
-    ui::TBitBtn* CramerButton = nullptr;
-    ui::TBitBtn* GaussButton = nullptr;
-    ui::TBitBtn* GaussJordanButton = nullptr;
-    ui::TBitBtn* InverseButton = nullptr;
-    ui::TBitBtn* MatrixMethodButton = nullptr;
-    ui::TBitBtn* RankButton = nullptr;
-    ui::TBitBtn* TransposeButton = nullptr;
     ui::TBitBtn* ClearButton = nullptr;
     ui::TBitBtn* CopyButton = nullptr;
     ui::TBitBtn* SaveButton = nullptr;
@@ -63,9 +57,14 @@ public:
     ui::TMemo* ResultMemo = nullptr;
     QTabWidget* ResultTabs = nullptr;  // the report, and the picture beside it
     SystemPicture* Picture = nullptr;
+    // How much of the working a report shows: «коротко» (the default) or «докладно».
+    QRadioButton* ShortReportButton = nullptr;
+    QRadioButton* FullReportButton = nullptr;
 
-    // The button that runs each method.
+    // The button that runs each method of the table of methods, made from
+    // its row; never null.
     ui::TBitBtn* ButtonOf(linalg::Method method) const;
+    linalg::Detail Detail() const;
 
     // Runs a method on the entries on screen and shows its report.
     void Run(linalg::Method method);
@@ -115,6 +114,7 @@ private:
     // Makes a cell current and selected, the grid focused, no editor open.
     void SelectCell(int row, int column);
 
+    std::vector<ui::TBitBtn*> methodButtons_;  // one per row of the table of methods, in its order
     std::optional<linalg::Method> lastMethod_;  // set before the entries are read
     std::unique_ptr<linalg::WorkedReport> shownReport_;  // null while the area is empty
     std::unique_ptr<QObject> keys_;  // the window's key handling

@@ -22,33 +22,14 @@ constexpr int kButtonWidth = 170, kButtonHeight = 25;
 constexpr int kFieldWidth = 64, kFieldHeight = 21;
 constexpr int kFirstFieldTabOrder = 2;
 
-struct MethodButton {
-    ui::TBitBtn* TMatrixForm::*button;
-    linalg::Method method;
-    const char* name;
-    const char* caption;
-};
-
-constexpr MethodButton kMethodButtons[] = {
-    {&TMatrixForm::DeterminantButton, linalg::Method::Determinant, "DeterminantButton", "Визначник"},
-    {&TMatrixForm::CramerButton, linalg::Method::Cramer, "CramerButton", "Метод Крамера"},
-    {&TMatrixForm::GaussButton, linalg::Method::Gauss, "GaussButton", "Метод Гаусса"},
-    {&TMatrixForm::GaussJordanButton, linalg::Method::GaussJordan, "GaussJordanButton", "Метод Гаусса–Жордана"},
-    {&TMatrixForm::InverseButton, linalg::Method::Inverse, "InverseButton", "Обернена матриця"},
-    {&TMatrixForm::MatrixMethodButton, linalg::Method::MatrixMethod, "MatrixMethodButton", "Матричний метод"},
-    {&TMatrixForm::RankButton, linalg::Method::Rank, "RankButton", "Ранг"},
-    {&TMatrixForm::TransposeButton, linalg::Method::Transpose, "TransposeButton", "Транспонування"},
-};
-
 const std::string kFieldNames[] = {"RightHandSide1", "RightHandSide2", "RightHandSide3",
                                    "RightHandSide4", "RightHandSide5", "RightHandSide6"};
 
 }  // namespace
 
 ui::TBitBtn* TMatrixForm::ButtonOf(linalg::Method method) const {
-    for (const MethodButton& entry : kMethodButtons)
-        if (entry.method == method) return this->*entry.button;
-    return nullptr;
+    const auto table = linalg::MethodTable();
+    return methodButtons_[&linalg::RowOf(method) - table.data()];
 }
 
 void TMatrixForm::LoadStoredDescription() {
@@ -68,9 +49,9 @@ void TMatrixForm::LoadStoredDescription() {
              .bounds = {0, 0, kFieldWidth, kFieldHeight}, .tabOrder = kFirstFieldTabOrder + row,
              .accessibleName = "b" + std::to_string(row + 1)});
     int tabOrder = kFirstFieldTabOrder + linalg::kLargestSize;
-    for (const MethodButton& entry : kMethodButtons)
-        this->*entry.button = Create<ui::TBitBtn>({.name = entry.name,
-             .bounds = {0, 0, kButtonWidth, kButtonHeight}, .tabOrder = tabOrder++, .caption = entry.caption});
+    for (const linalg::MethodRow& row : linalg::MethodTable())
+        methodButtons_.push_back(Create<ui::TBitBtn>({.name = row.commandName,
+             .bounds = {0, 0, kButtonWidth, kButtonHeight}, .tabOrder = tabOrder++, .caption = row.caption}));
     const auto command = [&](const char* name, const char* caption, ButtonKind kind = ButtonKind::Custom) {
         return Create<ui::TBitBtn>({.name = name, .bounds = {0, 0, kButtonWidth, kButtonHeight},
              .tabOrder = tabOrder++, .caption = caption, .buttonKind = kind});
@@ -83,8 +64,8 @@ void TMatrixForm::LoadStoredDescription() {
     CloseButton = command("CloseButton", "Закрити", ButtonKind::No);
     ResultMemo = Create<ui::TMemo>({.name = "ResultMemo", .bounds = {0, 0, 657, 320}, .tabOrder = tabOrder++,
          .accessibleName = "Результат"});
-    for (const MethodButton& entry : kMethodButtons)
-        (this->*entry.button)->SetOnClick([this, method = entry.method](ui::TObject*) { Run(method); });
+    for (const linalg::MethodRow& row : linalg::MethodTable())
+        ButtonOf(row.method)->SetOnClick([this, method = row.method](ui::TObject*) { Run(method); });
     ui::BindClicks<TMatrixForm>(*this, {
         {ClearButton, &TMatrixForm::ClearClick},
         {HelpButton, &TMatrixForm::HelpClick},

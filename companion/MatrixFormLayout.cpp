@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
@@ -19,6 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "companion/FlowLayout.h"
 #include "companion/MatrixForm.h"
 #include "companion/SystemPicture.h"
 
@@ -74,14 +76,9 @@ void TMatrixForm::LayOut() {
     }
     fieldColumn->addStretch();
 
-    // The methods in two rows of four, so that the window stays narrow.
-    auto* methods = new QGridLayout;
-    const ui::TBitBtn* const methodButtons[] = {DeterminantButton, CramerButton,  GaussButton, GaussJordanButton,
-                                                InverseButton,     MatrixMethodButton, RankButton, TransposeButton};
-    constexpr int kMethodColumns = 4;
-    for (int i = 0; i < int(std::size(methodButtons)); ++i)
-        methods->addWidget(methodButtons[i]->Widget(), i / kMethodColumns, i % kMethodColumns);
-    for (int column = 0; column < kMethodColumns; ++column) methods->setColumnStretch(column, 1);
+    // The methods in as many rows as the width needs, in the table's order.
+    auto* methods = new FlowLayout;
+    for (const ui::TBitBtn* button : methodButtons_) methods->addWidget(button->Widget());
 
     auto* entryRow = new QHBoxLayout;
     auto* sizeColumn = new QVBoxLayout;
@@ -92,10 +89,20 @@ void TMatrixForm::LayOut() {
     entryRow->addLayout(fieldColumn);
     entryRow->addStretch();
 
+    auto* detailGroup = new QGroupBox(QString::fromUtf8("Звіт"), client);
+    auto* detailRow = new QHBoxLayout(detailGroup);
+    ShortReportButton = new QRadioButton(QString::fromUtf8("коротко"), detailGroup);
+    FullReportButton = new QRadioButton(QString::fromUtf8("докладно"), detailGroup);
+    ShortReportButton->setChecked(true);
+    FullReportButton->setToolTip(QString::fromUtf8("Визначники порядку 4 і більше — повним розкладанням"));
+    detailRow->addWidget(ShortReportButton);
+    detailRow->addWidget(FullReportButton);
+
     auto* commandRow = new QHBoxLayout;
     for (ui::TBitBtn* button : {ClearButton, CopyButton, SaveButton, PrintButton, HelpButton})
         commandRow->addWidget(button->Widget());
     commandRow->addStretch();
+    commandRow->addWidget(detailGroup);
     commandRow->addWidget(CloseButton->Widget());
 
     ResultTabs = new QTabWidget(client);

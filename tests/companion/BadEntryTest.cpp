@@ -21,25 +21,25 @@ const SystemTexts kGood = {{"1", "0"}, {{"1", "2"}, {"3", "4"}}};
 struct BadEntryCase {
     const char* name;
     SystemTexts system;
-    ui::TBitBtn* TMatrixForm::*button;
+    linalg::Method button;
     std::string start;  // how the box begins, UTF-8: the place, the text, what is wrong
     int row, column;    // of the cell; column -1: the field b(row + 1)
 };
 
 const BadEntryCase kBadEntries[] = {
-    {"comma with the '.' separator", {{"1", "0"}, {{"1", "2"}, {"3", "4,5"}}}, &TMatrixForm::CramerButton,
+    {"comma with the '.' separator", {{"1", "0"}, {{"1", "2"}, {"3", "4,5"}}}, linalg::Method::Cramer,
      "Клітинка a22 матриці A: «4,5» не є числом: дробову частину тут відділяють крапкою «.».", 1, 1},
-    {"letters in b", {{"1", "abc"}, {{"1", "2"}, {"3", "4"}}}, &TMatrixForm::GaussButton,
+    {"letters in b", {{"1", "abc"}, {{"1", "2"}, {"3", "4"}}}, linalg::Method::Gauss,
      "Поле b2: «abc» не є числом.", 1, -1},
-    {"empty b", {{"", "0"}, {{"1", "2"}, {"3", "4"}}}, &TMatrixForm::RankButton, "Поле b1: «» не є числом.", 0, -1},
-    {"exponent out of range", {{"1", "0"}, {{"1E5000", "2"}, {"3", "4"}}}, &TMatrixForm::InverseButton,
+    {"empty b", {{"", "0"}, {{"1", "2"}, {"3", "4"}}}, linalg::Method::Rank, "Поле b1: «» не є числом.", 0, -1},
+    {"exponent out of range", {{"1", "0"}, {{"1E5000", "2"}, {"3", "4"}}}, linalg::Method::Inverse,
      "Клітинка a11 матриці A: «1E5000» виходить за межі допустимих чисел.", 0, 0},
-    {"space inside a number", {{"1", "0"}, {{"1", "2"}, {"3 4", "4"}}}, &TMatrixForm::TransposeButton,
+    {"space inside a number", {{"1", "0"}, {{"1", "2"}, {"3 4", "4"}}}, linalg::Method::Transpose,
      "Клітинка a21 матриці A: «3 4» не є числом.", 1, 0},
-    {"zero denominator", {{"1", "0"}, {{"1", "2/0"}, {"3", "4"}}}, &TMatrixForm::GaussButton,
+    {"zero denominator", {{"1", "0"}, {{"1", "2/0"}, {"3", "4"}}}, linalg::Method::Gauss,
      "Клітинка a12 матриці A", 0, 1},
     // The coefficients are read before the right-hand sides.
-    {"the first bad entry counts", {{"y", "0"}, {{"1", "2"}, {"3", "x"}}}, &TMatrixForm::GaussButton,
+    {"the first bad entry counts", {{"y", "0"}, {{"1", "2"}, {"3", "x"}}}, linalg::Method::Gauss,
      "Клітинка a22 матриці A", 1, 1},
 };
 
@@ -52,13 +52,13 @@ TEST_F(MatrixWindowTest, ABadEntryIsSelectedAndTheReportCleared) {
     for (const BadEntryCase& entry : kBadEntries) {
         SCOPED_TRACE(entry.name);
         EnterByTyping(form, kGood);
-        Click(form.TransposeButton);
+        Click(form.ButtonOf(linalg::Method::Transpose));
         const std::string lastReport = Output();
         ASSERT_NE(lastReport, "");
 
         EnterByTyping(form, entry.system);
         boxes.clear();
-        Click(form.*entry.button);
+        Click(form.ButtonOf(entry.button));
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_TRUE(boxes[0].starts_with(entry.start)) << boxes[0];
         EXPECT_EQ(Output(), "");
@@ -72,7 +72,7 @@ TEST_F(MatrixWindowTest, ABadEntryIsSelectedAndTheReportCleared) {
         }
 
         EnterByTyping(form, {{"2", "2"}, {{"2", "0"}, {"0", "2"}}});
-        Click(form.*entry.button);
+        Click(form.ButtonOf(entry.button));
         EXPECT_NE(Output(), "") << "the command runs again once the entry is right";
     }
 }
@@ -86,9 +86,9 @@ TEST_F(MatrixWindowTest, ErrorBoxesCarryTheWindowsCaption) {
 // Transpose and inverse need A alone: a right-hand side still empty is no error.
 TEST_F(MatrixWindowTest, TransposeAndInverseLeaveTheRightHandSidesUnread) {
     EnterByTyping(form, {{}, {{"1", "2"}, {"3", "4"}}});
-    Click(form.TransposeButton);
+    Click(form.ButtonOf(linalg::Method::Transpose));
     EXPECT_NE(Output(), "");
-    Click(form.InverseButton);
+    Click(form.ButtonOf(linalg::Method::Inverse));
     EXPECT_NE(Output(), "");
 }
 

@@ -27,34 +27,34 @@ struct OperationCase {
     const char* name;
     SystemTexts system;
     char separator;
-    ui::TBitBtn* TMatrixForm::*button;
+    linalg::Method button;
     const char* opening;  // UTF-8: the report's first line
     const char* ending;   // UTF-8: its last lines
 };
 
 const OperationCase kOperations[] = {
-    {"Cramer's rule of order 3", kRegular3, '.', &TMatrixForm::CramerButton, "Система рівнянь:",
+    {"Cramer's rule of order 3", kRegular3, '.', linalg::Method::Cramer, "Система рівнянь:",
      "Єдиний розв'язок:\nx = 2\ny = 3\nz = -1\n"},
-    {"determinant of order 3", kRegular3, '.', &TMatrixForm::DeterminantButton, "Матриця:", "det A = -1\n"},
-    {"Gauss, one solution", kRegular2, '.', &TMatrixForm::GaussButton, "Розширена матриця системи (A | b):",
+    {"determinant of order 3", kRegular3, '.', linalg::Method::Determinant, "Матриця:", "det A = -1\n"},
+    {"Gauss, one solution", kRegular2, '.', linalg::Method::Gauss, "Система рівнянь:",
      "Єдиний розв'язок:\nx = -2\ny = 3/2 (1.5)\n"},
-    {"Gauss, one free unknown", kOneFreeUnknown, '.', &TMatrixForm::GaussButton,
-     "Розширена матриця системи (A | b):", "x = 1/2 - 1/2·t\ny = 1/2 - 1/2·t\nz = t\n"},
-    {"Gauss, no solutions", kInconsistent2, '.', &TMatrixForm::GaussButton, "Розширена матриця системи (A | b):",
+    {"Gauss, one free unknown", kOneFreeUnknown, '.', linalg::Method::Gauss,
+     "Система рівнянь:", "x = 1/2 - 1/2·t\ny = 1/2 - 1/2·t\nz = t\n"},
+    {"Gauss, no solutions", kInconsistent2, '.', linalg::Method::Gauss, "Система рівнянь:",
      "Система не має розв'язків\n"},
-    {"Gauss–Jordan, no solutions", kInconsistent3, '.', &TMatrixForm::GaussJordanButton,
-     "Розширена матриця системи (A | b):", "Система не має розв'язків\n"},
-    {"Gauss, decimal comma entries", {{"1", "0,25"}, {{"3", "0"}, {"0", "0,5"}}}, ',', &TMatrixForm::GaussButton,
-     "Розширена матриця системи (A | b):", "Єдиний розв'язок:\nx = 1/3 (≈0,333333333333333)\ny = 1/2 (0,5)\n"},
-    {"inverse of order 2", kRegular2, '.', &TMatrixForm::InverseButton, "Матриця:",
+    {"Gauss–Jordan, no solutions", kInconsistent3, '.', linalg::Method::GaussJordan,
+     "Система рівнянь:", "Система не має розв'язків\n"},
+    {"Gauss, decimal comma entries", {{"1", "0,25"}, {{"3", "0"}, {"0", "0,5"}}}, ',', linalg::Method::Gauss,
+     "Система рівнянь:", "Єдиний розв'язок:\nx = 1/3 (≈0,333333333333333)\ny = 1/2 (0,5)\n"},
+    {"inverse of order 2", kRegular2, '.', linalg::Method::Inverse, "Матриця:",
      "      ⎛ −2     1⎞\nA⁻¹ = ⎜         ⎟\n      ⎝3/2  −1/2⎠\n"},
-    {"inverse of a singular matrix", kInconsistent2, '.', &TMatrixForm::InverseButton, "Матриця:",
+    {"inverse of a singular matrix", kInconsistent2, '.', linalg::Method::Inverse, "Матриця:",
      "Матриця вироджена (Δ = 0): оберненої не існує\n"},
-    {"matrix method", kRegular2, '.', &TMatrixForm::MatrixMethodButton, "Система рівнянь:",
+    {"matrix method", kRegular2, '.', linalg::Method::MatrixMethod, "Система рівнянь:",
      "Єдиний розв'язок:\nx = -2\ny = 3/2 (1.5)\n"},
-    {"ranks of an inconsistent system", kInconsistent3, '.', &TMatrixForm::RankButton, "Система рівнянь:",
+    {"ranks of an inconsistent system", kInconsistent3, '.', linalg::Method::Rank, "Система рівнянь:",
      "rank A = 2\nrank (A | b) = 3\n"},
-    {"transpose of order 3", kRegular3, '.', &TMatrixForm::TransposeButton, "Матриця:",
+    {"transpose of order 3", kRegular3, '.', linalg::Method::Transpose, "Матриця:",
      "     ⎛ 2  −3  −2⎞\nAᵀ = ⎜ 1  −1   1⎟\n     ⎝−1   2   2⎠\n"},
 };
 
@@ -64,7 +64,7 @@ TEST_F(MatrixWindowTest, EachOperationShowsItsReport) {
         rtl::SetDecimalSeparator(operation.separator);
         ChooseSizeByTyping(form, int(operation.system.rows.size()), int(operation.system.rows.size()));
         EnterByTyping(form, operation.system);
-        Click(form.*operation.button);
+        Click(form.ButtonOf(operation.button));
         const std::string output = Output(), opening = std::string(operation.opening) + "\n",
                           ending = operation.ending;
         EXPECT_EQ(output.substr(0, opening.size()), opening) << output;

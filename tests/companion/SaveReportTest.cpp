@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(folder_.isValid());
         form.chooseSaveFile = [this](QWidget*) { return chosen_; };
         EnterByTyping(form, kSystem);
-        Click(form.CramerButton);
+        Click(form.ButtonOf(linalg::Method::Cramer));
         ASSERT_NE(Output(), "");
     }
 

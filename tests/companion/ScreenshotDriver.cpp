@@ -17,6 +17,7 @@
 //   inverse       an order-3 inverse by (A | E)
 //   general-3x4   3 equations in 4 unknowns: the general solution
 
+#include <optional>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTest>
@@ -35,7 +36,7 @@ enum class Show { Start, End, Enlarged, Picture, Pdf };
 
 struct Scene {
     SystemTexts system;
-    ui::TBitBtn* TMatrixForm::*button;  // null: none is clicked
+    std::optional<linalg::Method> button;  // none: none is clicked
     Show show;
 };
 
@@ -55,17 +56,17 @@ const SystemTexts kInvertible3 = {{"0", "0", "0"}, {{"2", "1", "0"}, {"1", "3", 
 const SystemTexts kThreeByFour = {{"1", "2", "3"}, {{"1", "2", "0", "-1"}, {"0", "1", "1", "2"}, {"1", "3", "1", "1"}}};
 
 const std::map<std::string, Scene> kScenes = {
-    {"gauss", {kDependent, &TMatrixForm::GaussButton, Show::End}},
-    {"cramer-start", {kFractionalAnswers, &TMatrixForm::CramerButton, Show::Start}},
-    {"cramer-end", {kFractionalAnswers, &TMatrixForm::CramerButton, Show::End}},
-    {"enlarged", {kFractionalAnswers, &TMatrixForm::CramerButton, Show::Enlarged}},
-    {"entry-5x5", {kFiveByFive, nullptr, Show::Start}},
-    {"unique", {kUnique, &TMatrixForm::CramerButton, Show::Picture}},
-    {"parallel", {kParallel, &TMatrixForm::RankButton, Show::Picture}},
-    {"pdf", {kFractionalAnswers, &TMatrixForm::CramerButton, Show::Pdf}},
-    {"det-4x4", {kFourByFour, &TMatrixForm::DeterminantButton, Show::Start}},
-    {"inverse", {kInvertible3, &TMatrixForm::InverseButton, Show::Start}},
-    {"general-3x4", {kThreeByFour, &TMatrixForm::GaussButton, Show::End}},
+    {"gauss", {kDependent, linalg::Method::Gauss, Show::End}},
+    {"cramer-start", {kFractionalAnswers, linalg::Method::Cramer, Show::Start}},
+    {"cramer-end", {kFractionalAnswers, linalg::Method::Cramer, Show::End}},
+    {"enlarged", {kFractionalAnswers, linalg::Method::Cramer, Show::Enlarged}},
+    {"entry-5x5", {kFiveByFive, std::nullopt, Show::Start}},
+    {"unique", {kUnique, linalg::Method::Cramer, Show::Picture}},
+    {"parallel", {kParallel, linalg::Method::Rank, Show::Picture}},
+    {"pdf", {kFractionalAnswers, linalg::Method::Cramer, Show::Pdf}},
+    {"det-4x4", {kFourByFour, linalg::Method::Determinant, Show::Start}},
+    {"inverse", {kInvertible3, linalg::Method::Inverse, Show::Start}},
+    {"general-3x4", {kThreeByFour, linalg::Method::Gauss, Show::End}},
 };
 
 }  // namespace
@@ -98,11 +99,11 @@ int main(int argc, char** argv) {
     if (shown.show == Show::Pdf) {
         out.replace(QStringLiteral(".png"), QStringLiteral(".pdf"));
         form->chooseSaveFile = [out](QWidget*) { return out; };
-        Click(form->*shown.button);
+        Click(form->ButtonOf(*shown.button));
         Click(form->SaveButton);
         return 0;
     }
-    if (shown.button) Click(form->*shown.button);
+    if (shown.button) Click(form->ButtonOf(*shown.button));
     if (shown.show == Show::End) QTest::keyClick(form->ResultMemo->Widget(), Qt::Key_End, Qt::ControlModifier);
     if (shown.show == Show::Enlarged) form->Window()->resize(1000, 740);
     if (shown.show == Show::Picture) form->ResultTabs->setCurrentIndex(1);

@@ -60,7 +60,7 @@ TEST_F(MatrixWindowTest, OpensAtTwoByTwoWithNothingShown) {
 TEST_F(MatrixWindowTest, OpensWideEnoughForAnOrderThreeReport) {
     ChooseSizeByTyping(form, 3, 3);
     EnterByTyping(form, kOrder3);
-    Click(form.CramerButton);
+    Click(form.ButtonOf(linalg::Method::Cramer));
     ASSERT_NE(Output(), "");
     QApplication::processEvents();
     const QRect screen = form.Window()->screen()->availableGeometry();
@@ -103,7 +103,7 @@ struct SizeCase {
 TEST_F(MatrixWindowTest, ASizeActsAtOnceAndKeepsTheEntries) {
     ChooseSizeByTyping(form, 3, 3);
     EnterByTyping(form, kOrder3);
-    Click(form.TransposeButton);
+    Click(form.ButtonOf(linalg::Method::Transpose));
     ASSERT_NE(Output(), "");
     for (const SizeCase& size : {SizeCase{2, 3}, SizeCase{3, 1}, SizeCase{6, 6}, SizeCase{1, 1}, SizeCase{3, 3}}) {
         SCOPED_TRACE(std::to_string(size.equations) + "x" + std::to_string(size.unknowns));
@@ -123,14 +123,14 @@ TEST_F(MatrixWindowTest, CommandsReadTheSizeOnScreenOnly) {
     ChooseSizeByTyping(form, 3, 3);
     EnterByTyping(form, {{"1", "0", "junk"}, {{"1", "2", "junk"}, {"3", "4", "junk"}, {"junk", "junk", "junk"}}});
     ChooseSizeByTyping(form, 2, 2);
-    Click(form.CramerButton);
+    Click(form.ButtonOf(linalg::Method::Cramer));
     EXPECT_NE(Output(), "");
 }
 
 TEST_F(MatrixWindowTest, SquareOnlyCommandsAreDisabledWithAReasonWhenNotSquare) {
-    ui::TBitBtn* const squareOnly[] = {form.DeterminantButton, form.CramerButton, form.InverseButton,
-                                       form.MatrixMethodButton};
-    ui::TBitBtn* const anyShape[] = {form.GaussButton, form.GaussJordanButton, form.RankButton, form.TransposeButton};
+    ui::TBitBtn* const squareOnly[] = {form.ButtonOf(linalg::Method::Determinant), form.ButtonOf(linalg::Method::Cramer), form.ButtonOf(linalg::Method::Inverse),
+                                       form.ButtonOf(linalg::Method::MatrixMethod)};
+    ui::TBitBtn* const anyShape[] = {form.ButtonOf(linalg::Method::Gauss), form.ButtonOf(linalg::Method::GaussJordan), form.ButtonOf(linalg::Method::Rank), form.ButtonOf(linalg::Method::Transpose)};
     for (const SizeCase& size : {SizeCase{2, 3}, SizeCase{4, 2}, SizeCase{3, 3}}) {
         SCOPED_TRACE(std::to_string(size.equations) + "x" + std::to_string(size.unknowns));
         ChooseSizeByTyping(form, size.equations, size.unknowns);
@@ -173,7 +173,7 @@ TEST_F(MatrixWindowTest, DeleteClearsTheSelectedCells) {
 TEST_F(MatrixWindowTest, ClearEmptiesEveryEntryAndTheReport) {
     ChooseSizeByTyping(form, 3, 3);
     EnterByTyping(form, kOrder3);
-    Click(form.TransposeButton);
+    Click(form.ButtonOf(linalg::Method::Transpose));
     ChooseSizeByTyping(form, 2, 2);
     Click(form.ClearButton);
     ChooseSizeByTyping(form, 3, 3);
@@ -309,7 +309,7 @@ TEST_F(MatrixWindowTest, EnterInAFieldKeepsTheReportAndInTheLastOneRunsTheLastMe
             SCOPED_TRACE(std::string(row.name) + (key == Qt::Key_Enter ? ", keypad Enter" : ", Return"));
             ChooseSizeByTyping(form, row.order, row.order);
             EnterByTyping(form, OfOrder(kFirst, row.order));
-            Click(form.GaussButton);
+            Click(form.ButtonOf(linalg::Method::Gauss));
             const std::string firstReport = Output();
             ASSERT_NE(firstReport, "");
             EnterByTyping(form, OfOrder(kSecond, row.order));
@@ -320,7 +320,7 @@ TEST_F(MatrixWindowTest, EnterInAFieldKeepsTheReportAndInTheLastOneRunsTheLastMe
             if (row.reruns) {
                 const std::string afterEnter = Output();
                 EXPECT_NE(afterEnter, firstReport);
-                Click(form.GaussButton);
+                Click(form.ButtonOf(linalg::Method::Gauss));
                 EXPECT_EQ(Output(), afterEnter) << "Enter ran the Gauss method on the new entries";
             } else {
                 EXPECT_EQ(Output(), firstReport);
@@ -339,7 +339,7 @@ TEST_F(MatrixWindowTest, EnterInTheLastFieldBeforeAnyCommandDoesNothing) {
 // Enter in the report or in a cell runs no command: the report stays.
 TEST_F(MatrixWindowTest, EnterInTheReportOrACellKeepsTheReport) {
     EnterByTyping(form, kFirst);
-    Click(form.RankButton);
+    Click(form.ButtonOf(linalg::Method::Rank));
     const std::string report = Output();
     ASSERT_NE(report, "");
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -355,7 +355,7 @@ TEST_F(MatrixWindowTest, EnterInTheReportOrACellKeepsTheReport) {
 // Ctrl+A, Ctrl+C in the report: the plain text as shown; a part of it.
 TEST_F(MatrixWindowTest, CtrlCCopiesTheSelectedReportText) {
     EnterByTyping(form, {{"2", "2"}, {{"2", "0"}, {"0", "-4"}}});
-    Click(form.GaussButton);
+    Click(form.ButtonOf(linalg::Method::Gauss));
     QGuiApplication::clipboard()->clear();
     QWidget* memo = form.ResultMemo->Widget();
     memo->setFocus();
@@ -374,7 +374,7 @@ TEST_F(MatrixWindowTest, CtrlCCopiesTheSelectedReportText) {
 TEST_F(MatrixWindowTest, CopyReportCopiesTheWholeReportAsTextAndHtml) {
     const std::string big = "1" + std::string(60, '0');
     EnterByTyping(form, {{big, "1"}, {{big, "0"}, {"0", "3"}}});
-    Click(form.GaussButton);
+    Click(form.ButtonOf(linalg::Method::Gauss));
     QGuiApplication::clipboard()->clear();
     Click(form.CopyButton);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
@@ -405,7 +405,7 @@ TEST_F(MatrixWindowTest, F1AndTheHelpButtonOpenTheCompanionsHelpPage) {
     const HelpCase kAsks[] = {
         {"F1 in a field", [](TMatrixForm& f) { QTest::keyClick(f.RightHandSides[0]->Widget(), Qt::Key_F1); }},
         {"F1 in the grid", [](TMatrixForm& f) { QTest::keyClick(f.CoefficientGrid->View(), Qt::Key_F1); }},
-        {"F1 on a button", [](TMatrixForm& f) { QTest::keyClick(f.GaussButton->Widget(), Qt::Key_F1); }},
+        {"F1 on a button", [](TMatrixForm& f) { QTest::keyClick(f.ButtonOf(linalg::Method::Gauss)->Widget(), Qt::Key_F1); }},
         {"F1 in the report", [](TMatrixForm& f) { QTest::keyClick(f.ResultMemo->Widget(), Qt::Key_F1); }},
         {"the button", [](TMatrixForm& f) { Click(f.HelpButton); }},
     };
