@@ -92,9 +92,10 @@ AffineExpression WriteOneUnknown(ReportBuilder& report, const Matrix& e, int row
     for (Rational& c : value.coefficients) c /= pivot;
     if (pivot != 1) {
         line.Text(" ⇒ " + name + " = ");
-        if (IsConstant(rest)) {
-            line.Number(rest.constant).Text("/").Factor(pivot).Text(" = ");
-        }
+        // The division written out unless the fraction it gives reads the same: "29 : 15" would be "29/15".
+        const bool readsTheSame = IsConstant(rest) && rest.constant.get_den() == 1 && pivot.get_den() == 1 &&
+                                  sgn(pivot) > 0 && value.constant.get_den() == pivot.get_num();
+        if (IsConstant(rest) && !readsTheSame) line.Number(rest.constant).Text(" : ").Factor(pivot).Text(" = ");
         WriteExpression(line, value, unknowns);
     }
     return value;

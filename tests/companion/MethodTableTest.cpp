@@ -1,0 +1,88 @@
+// The table of methods, walked row by row: a row left half-filled fails
+// here. Every method has a command-line name of its own, a caption, a help
+// line that the help page and the manual page carry, and works through Work
+// on a shape its row accepts.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "companion/linalg/Render.h"
+#include "companion/linalg/Work.h"
+#include "companion/linalg/Worked.h"
+
+namespace {
+
+using linalg::MethodRow;
+
+std::string SourceFile(const std::string& path) {
+    std::ifstream file(std::string(KELVANO_SOURCE_DIR) + "/" + path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// A shape the row accepts: 2 × 2 with b where b is read, 2 × 3 where any shape will do.
+linalg::TypedEntries EntriesFor(const MethodRow& row) {
+    linalg::TypedEntries entries;
+    entries.a = row.shape == linalg::Shape::Square ? std::vector<std::vector<std::string>>{{"2", "1"}, {"1", "3"}}
+                                                   : std::vector<std::vector<std::string>>{{"2", "1", "0"}, {"1", "3", "1"}};
+    if (row.rightHandSide != linalg::RightHandSide::Never) entries.b = {"5", "10"};
+    return entries;
+}
+
+TEST(MethodTable, EveryRowIsWholeAndWorks) {
+    std::set<std::string> names, captions;
+    for (const MethodRow& row : linalg::MethodTable()) {
+        SCOPED_TRACE(row.commandName ? row.commandName : "(no name)");
+        ASSERT_NE(row.commandName, nullptr);
+        ASSERT_NE(row.caption, nullptr);
+        ASSERT_NE(row.help, nullptr);
+        ASSERT_NE(row.work, nullptr);
+        EXPECT_TRUE(names.insert(row.commandName).second) << "a command-line name twice";
+        EXPECT_TRUE(captions.insert(row.caption).second) << "a caption twice";
+        EXPECT_NE(std::string(row.help), "");
+        EXPECT_EQ(&linalg::RowOf(row.method), &row);
+        EXPECT_EQ(linalg::RowNamed(row.commandName), &row);
+        const linalg::WorkedReport report = linalg::Work(row.method, EntriesFor(row), '.');
+        EXPECT_FALSE(report.Lines().empty());
+        EXPECT_NE(linalg::PlainText(report, '.'), "");
+    }
+    EXPECT_EQ(linalg::RowNamed("no-such-method"), nullptr);
+}
+
+// The help page and the manual page name every method of the table, and the
+// help page writes row operations as the reports write them.
+TEST(MethodTable, TheHelpPagesFollowTheTableAndTheReportsNotation) {
+    const std::string page = SourceFile("resources/Page/companion.htm");
+    const std::string manual = SourceFile("packaging/man/Kelvano_Act.exe.1.in");
+    ASSERT_FALSE(page.empty());
+    ASSERT_FALSE(manual.empty());
+    for (const MethodRow& row : linalg::MethodTable()) {
+        SCOPED_TRACE(row.commandName);
+        const size_t entry = page.find("<tr id=\"method-" + std::string(row.commandName) + "\">");
+        ASSERT_NE(entry, std::string::npos) << "no row for the method in the help page's table";
+        const std::string pageRow = page.substr(entry, page.find("</tr>", entry) - entry);
+        EXPECT_NE(pageRow.find(std::string("<span class=\"ui\">") + row.caption + "</span>"), std::string::npos);
+        EXPECT_NE(pageRow.find(std::string("<code>") + row.commandName + "</code>"), std::string::npos);
+        EXPECT_NE(manual.find(std::string(".B ") + row.commandName + "\n" + row.help + "\n"), std::string::npos)
+            << "the manual page's line differs from the table's help line";
+    }
+    // The notation of the reports, rendered as the reports render it.
+    linalg::ReportBuilder notation;
+    notation.Sentence(linalg::OperationText(linalg::RowOperation::AddMultiple(1, -3, 0)));
+    notation.Sentence(linalg::OperationText(linalg::RowOperation::Swap(0, 2)));
+    notation.Sentence(linalg::OperationText(linalg::RowOperation::Scale(0, linalg::Rational(1, 2))));
+    notation.Sentence(linalg::UnknownName(0, 4));
+    const std::string html = linalg::RenderHtml(notation.lines, '.');
+    for (size_t start = html.find("<p>"); start != std::string::npos; start = html.find("<p>", start + 1)) {
+        const std::string text = html.substr(start + 3, html.find("</p>", start) - start - 3);
+        EXPECT_NE(page.find(text), std::string::npos) << text;
+    }
+    for (const char* word : {"опорний", "сумісна визначена", "невизначена", "несумісна"})
+        EXPECT_NE(page.find(word), std::string::npos) << word;
+    for (const char* old : {"ведуч", "←"}) EXPECT_EQ(page.find(old), std::string::npos) << old;
+}
+
+}  // namespace
