@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -127,19 +128,63 @@ TEST_F(MatrixWindowTest, CommandsReadTheSizeOnScreenOnly) {
     EXPECT_NE(Output(), "");
 }
 
+// Every method of the table has its button: enabled by its row's shape rule,
+// square-only ones with the reason in their tip.
 TEST_F(MatrixWindowTest, SquareOnlyCommandsAreDisabledWithAReasonWhenNotSquare) {
-    ui::TBitBtn* const squareOnly[] = {form.ButtonOf(linalg::Method::Determinant), form.ButtonOf(linalg::Method::Cramer), form.ButtonOf(linalg::Method::Inverse),
-                                       form.ButtonOf(linalg::Method::MatrixMethod)};
-    ui::TBitBtn* const anyShape[] = {form.ButtonOf(linalg::Method::Gauss), form.ButtonOf(linalg::Method::GaussJordan), form.ButtonOf(linalg::Method::Rank), form.ButtonOf(linalg::Method::Transpose)};
     for (const SizeCase& size : {SizeCase{2, 3}, SizeCase{4, 2}, SizeCase{3, 3}}) {
         SCOPED_TRACE(std::to_string(size.equations) + "x" + std::to_string(size.unknowns));
         ChooseSizeByTyping(form, size.equations, size.unknowns);
         const bool square = size.equations == size.unknowns;
-        for (ui::TBitBtn* button : squareOnly) {
-            EXPECT_EQ(button->Enabled(), square) << button->Caption();
-            EXPECT_EQ(button->Widget()->toolTip().contains(QString::fromUtf8("квадратна")), !square);
+        for (const linalg::MethodRow& row : linalg::MethodTable()) {
+            ui::TBitBtn* button = form.ButtonOf(row.method);
+            ASSERT_NE(button, nullptr) << row.commandName;
+            const bool squareOnly = row.shape == linalg::Shape::Square;
+            EXPECT_EQ(button->Enabled(), square || !squareOnly) << row.commandName;
+            EXPECT_EQ(button->Widget()->toolTip().contains(QString::fromUtf8("квадратна")), squareOnly && !square);
         }
-        for (ui::TBitBtn* button : anyShape) EXPECT_TRUE(button->Enabled()) << button->Caption();
+    }
+}
+
+// Every method's button lies inside the window, clear of every other control
+// and not cut short: at the size the window opens with, in a narrow window
+// where the buttons wrap onto more rows, and on a 1024 × 768 screen with the
+// text twice as large (192 dpi).
+TEST_F(MatrixWindowTest, EveryMethodHasAButtonInsideTheLayout) {
+    QWidget* client = form.Client();
+    const auto placeOf = [client](const QWidget* widget) { return QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()); };
+    const struct {
+        const char* name;
+        QSize size;
+        double textScale;
+    } kLayouts[] = {{"as opened", QSize(), 1}, {"narrow", QSize(360, 900), 1}, {"1024 x 768 at 192 dpi", QSize(1024, 768), 2}};
+    for (const auto& layout : kLayouts) {
+        SCOPED_TRACE(layout.name);
+        if (layout.textScale != 1)
+            for (QWidget* widget : form.Window()->findChildren<QWidget*>()) {
+                QFont font = widget->font();
+                if (font.pixelSize() > 0)
+                    font.setPixelSize(static_cast<int>(font.pixelSize() * layout.textScale));
+                else
+                    font.setPointSizeF(font.pointSizeF() * layout.textScale);
+                widget->setFont(font);
+            }
+        if (layout.size.isValid()) form.Window()->resize(layout.size);
+        QApplication::processEvents();
+        client->layout()->activate();
+        std::vector<const QWidget*> others;
+        for (const QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible()) others.push_back(child);
+        const QRect inside = client->rect();
+        for (const linalg::MethodRow& row : linalg::MethodTable()) {
+            SCOPED_TRACE(row.commandName);
+            const QWidget* button = form.ButtonOf(row.method)->Widget();
+            ASSERT_TRUE(button->isVisible());
+            const QRect place = placeOf(button);
+            EXPECT_TRUE(inside.contains(place)) << "outside the window";
+            EXPECT_GE(place.width(), button->sizeHint().width()) << "its caption cut short";
+            for (const QWidget* other : others)
+                if (other != button) EXPECT_FALSE(place.intersects(placeOf(other))) << other->objectName().toStdString();
+        }
     }
 }
 
