@@ -1,8 +1,8 @@
 // The companion's reading of entries and its worked methods, checked by the
 // algebra they must obey rather than by stored answers, on random systems of
 // up to 6 × 6: Gauss = Gauss–Jordan = Cramer = the matrix method where each
-// applies, A·A⁻¹ = E, the determinant by expansion = by reduction = the
-// worked report's, the rank from the echelon form = the rank from minors,
+// applies, A·A⁻¹ = E, the worked determinant (short and full) = the
+// reference's cofactor expansion = the engine's echelon form, the rank from the echelon form = the rank from minors,
 // every general solution satisfying the system for any parameters, and every
 // rendering of every report written.
 //
@@ -19,13 +19,13 @@
 #include "ExactDecimal.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
-#include "companion/linalg/Determinants.h"
 #include "companion/linalg/ExactNumber.h"
 #include "companion/linalg/RationalText.h"
+#include "companion/linalg/RowReduction.h"
 #include "companion/linalg/Work.h"
-#include "companion/linalg/Worked.h"
 #include "mainwindow/core/FloatText.h"
 #include "rtl/Exceptions.h"
+#include "tests/companion/reference/LinalgReference.h"
 
 using namespace linalg;
 
@@ -53,7 +53,7 @@ int RankFromMinors(const Matrix& a) {
                         if (columns & (1u << j)) minor(mi, mj++) = a(i, j);
                     ++mi;
                 }
-                if (Determinant(minor) != 0) return order;
+                if (reference::Determinant(minor) != 0) return order;
             }
         }
     return 0;
@@ -109,8 +109,10 @@ void CheckSystem(const TypedEntries& entries, const Matrix& a, const std::vector
     if (!a.IsSquare()) return;
     const WorkedReport determinant = Work(Method::Determinant, withoutB, separator);
     const Rational det = *determinant.Result().determinant;
-    FUZZ_CHECK(det == Determinant(a), "the worked determinant differs from the expansion");
-    FUZZ_CHECK(det == ReducedDeterminant(a), "expansion and reduction differ");
+    FUZZ_CHECK(det == reference::Determinant(a), "the worked determinant differs from the reference's expansion");
+    FUZZ_CHECK(det == DeterminantByElimination(a), "the engine's echelon form gives another determinant");
+    const WorkedReport full = Work(Method::Determinant, withoutB, separator, Detail::Full);
+    FUZZ_CHECK(*full.Result().determinant == det, "the full expansion differs from the short working");
     const WorkedReport cramer = Work(Method::Cramer, entries, separator);
     const WorkedReport matrix = Work(Method::MatrixMethod, entries, separator);
     const WorkedReport inverse = Work(Method::Inverse, withoutB, separator);
@@ -124,7 +126,7 @@ void CheckSystem(const TypedEntries& entries, const Matrix& a, const std::vector
     } else {
         CheckSolutionSolves(a, b, *cramer.Result().solution);
     }
-    for (const WorkedReport* report : {&determinant, &cramer, &matrix, &inverse}) CheckRenderings(*report, separator);
+    for (const WorkedReport* report : {&determinant, &full, &cramer, &matrix, &inverse}) CheckRenderings(*report, separator);
 }
 
 }  // namespace

@@ -68,6 +68,21 @@ while IFS= read -r hit; do
 done < <(grep -rnE --include='*.h' --include='*.cpp' --include='*.in' '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' \
            rtl platform components mainwindow companion app tests bench fuzz tools)
 
+# Inside the companion's algebra too, a file includes only files below it:
+# the includes between its files (a .h and its .cpp counted as one) make no
+# loop, such as LinearSystem.cpp including Work.h while Work.cpp includes
+# LinearSystem.h.
+for folder in companion/linalg; do
+  loop=$(grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' "$folder"/*.h "$folder"/*.cpp 2>/dev/null |
+    sed -nE 's|^([^:]*)/([^/:]*)\.(h\|cpp):[^"]*"([^"]*/)?([^"/]*)\.h".*|\1 \2 \4 \5|p' |
+    while read -r dir from includedDir to; do
+      [ "$from" != "$to" ] || continue
+      [ -z "$includedDir" ] || [ "${includedDir%/}" = "$dir" ] || continue
+      echo "$from $to"
+    done | tsort 2>&1 >/dev/null || true)
+  [ -z "$loop" ] || fail "$folder: its files include each other in a loop: $(tr '\n' ' ' <<<"$loop")"
+done
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures include(s) break the layering" >&2
   exit 1

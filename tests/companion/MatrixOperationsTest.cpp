@@ -9,7 +9,7 @@
 #include "companion/linalg/RowReduction.h"
 #include "companion/linalg/Work.h"
 #include "RationalLiteral.h"
-#include "reference/LinalgReference.h"
+#include "tests/companion/reference/LinalgReference.h"
 
 using linalg::Matrix;
 using linalg::Rational;

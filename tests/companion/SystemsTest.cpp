@@ -6,7 +6,7 @@
 #include "RationalLiteral.h"
 #include "companion/linalg/LinearSystem.h"
 #include "companion/linalg/Work.h"
-#include "reference/LinalgReference.h"
+#include "tests/companion/reference/LinalgReference.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Win1251.h"
 

@@ -11,7 +11,7 @@
 
 #include "RationalLiteral.h"
 #include "companion/linalg/Work.h"
-#include "reference/LinalgReference.h"
+#include "tests/companion/reference/LinalgReference.h"
 
 namespace {
 
