@@ -223,8 +223,8 @@ void WorkMatrixMethod(ReportBuilder& report, Outcome& outcome, const LinearSyste
 void WorkRank(ReportBuilder& report, Outcome& outcome, const LinearSystem& system, bool withB) {
     const Matrix start = withB ? system.Augmented() : system.A();
     const int columns = system.Unknowns();
-    report.Caption(withB ? "Зводимо (A | b) до східчастого вигляду (опорні елементи в дужках):"
-                         : "Зводимо A до східчастого вигляду (опорні елементи в дужках):");
+    report.Caption(withB ? "Зводимо (A | b) до східчастого вигляду (опорні елементи в рамках):"
+                         : "Зводимо A до східчастого вигляду (опорні елементи в рамках):");
     const RowEchelon echelon = WriteReduction(report, start, start.Columns(), withB ? columns : -1, Reduction::Echelon);
     int rankA = 0;
     for (const auto& pivot : echelon.pivots) rankA += pivot.second < columns;
