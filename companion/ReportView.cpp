@@ -37,7 +37,8 @@ QAccessibleInterface* AccessibleReportFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-ReportView::ReportView(QWidget* parent) : QAbstractScrollArea(parent) {
+ReportView::ReportView(QWidget* parent)
+    : QAbstractScrollArea(parent), faces_(typeset::ReportFaces(ui::ScaledToDisplay(kReportTextHeight))) {
     static const bool installed = [] {
         QAccessible::installFactory(AccessibleReportFactory);
         return true;
@@ -45,7 +46,7 @@ ReportView::ReportView(QWidget* parent) : QAbstractScrollArea(parent) {
     (void)installed;
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
-    setFont(typeset::ReportFaces(ui::ScaledToDisplay(kReportTextHeight)).regular);
+    setFont(faces_.regular);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -87,7 +88,7 @@ qreal ReportView::Margin() const { return ui::ScaledToDisplay(kMarginPixels); }
 void ReportView::SetUp() {
     const qreal width = std::max<qreal>(viewport()->width() - 2 * Margin(), 1);
     if (style_ && width != laidOutWidth_) {
-        layout_ = std::make_unique<typeset::ReportLayout>(lines_, *style_, typeset::ReportFaces(font().pixelSize()),
+        layout_ = std::make_unique<typeset::ReportLayout>(lines_, *style_, faces_,
                                                           width);
         laidOutWidth_ = width;
     }

@@ -12,10 +12,7 @@
 
 #include "companion/linalg/RationalText.h"
 #include "companion/linalg/ReportModel.h"
-
-namespace typeset {
-class ReportLayout;
-}
+#include "companion/typeset/ReportLayout.h"
 
 class ReportView : public QAbstractScrollArea {
 public:
@@ -43,6 +40,7 @@ private:
     void Select(int anchor, int cursor);
     void CopySelection() const;
 
+    const typeset::Faces faces_;
     std::vector<linalg::ReportLine> lines_;
     std::optional<linalg::NumberStyle> style_;
     std::unique_ptr<typeset::ReportLayout> layout_;

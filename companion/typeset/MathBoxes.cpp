@@ -22,8 +22,22 @@ struct Measures {
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-Box IntegerBox(const mpz_class& magnitude, const linalg::NumberStyle& style, const QFont& font) {
-    return TextBox(Utf8(linalg::IntegerText(magnitude, style)), font);
+Box IntegerBox(const mpz_class& magnitude, const linalg::NumberStyle& style, const QFont& font, qreal widest) {
+    const QString digits = Utf8(linalg::IntegerText(magnitude, style));
+    Box whole = TextBox(digits, font);
+    if (whole.width <= widest) return whole;
+    // Lines of as many digits as fit, their middle on the baseline.
+    const QFontMetricsF metrics(font);
+    const int perLine = std::max(1, static_cast<int>(widest / metrics.horizontalAdvance(QLatin1Char('0'))));
+    const int lines = (static_cast<int>(digits.size()) + perLine - 1) / perLine;
+    const qreal spacing = metrics.lineSpacing();
+    Box box;
+    for (int i = 0; i < lines; ++i) {
+        const Box part = TextBox(digits.mid(i * perLine, perLine), font);
+        box.Put(part, QPointF(0, (i - (lines - 1) / 2.0) * spacing));
+        box.width = std::max(box.width, part.width);
+    }
+    return box;
 }
 
 // A rule from the left end of the baseline, raised by `rise`.
@@ -35,7 +49,9 @@ Ink Rule(qreal left, qreal rise, qreal width, qreal thickness) {
 Ink Bracket(qreal left, qreal top, qreal width, qreal height, bool opening, qreal pen) {
     const qreal outer = opening ? left + width * 0.1 : left + width * 0.9;
     const qreal inner = opening ? left + width * 0.9 : left + width * 0.1;
-    const qreal bend = opening ? outer - width * 0.75 : outer + width * 0.75;
+    // Both control points at `bend` put the curve's far point a quarter of
+    // the way back from it towards the ends: on `outer`, inside the box.
+    const qreal bend = (4 * outer - inner) / 3;
     QPainterPath path(QPointF(inner, top));
     path.cubicTo(QPointF(bend, top + height * 0.22), QPointF(bend, top + height * 0.78), QPointF(inner, top + height));
     return StrokeInk(path, pen);
@@ -54,15 +70,17 @@ QFont Scaled(const QFont& font, qreal factor) {
     return scaled;
 }
 
-Box NumberBox(const linalg::Rational& value, const linalg::NumberStyle& style, const QFont& font) {
+Box NumberBox(const linalg::Rational& value, const linalg::NumberStyle& style, const QFont& font, qreal widest) {
     Box box;
     if (sgn(value) < 0) box.Append(TextBox(QStringLiteral("−"), font));
     const mpz_class magnitude = abs(value.get_num());
+    const qreal room = widest - box.width - Measures(font).em * 0.5;
     if (value.get_den() == 1) {
-        box.Append(IntegerBox(magnitude, style, font));
+        box.Append(IntegerBox(magnitude, style, font, room));
         return box;
     }
-    box.Append(FractionBox(IntegerBox(magnitude, style, font), IntegerBox(value.get_den(), style, font), font, false));
+    box.Append(FractionBox(IntegerBox(magnitude, style, font, room), IntegerBox(value.get_den(), style, font, room),
+                           font, false));
     return box;
 }
 
@@ -87,6 +105,14 @@ Box FractionBox(const Box& numerator, const Box& denominator, const QFont& font,
 
 Box Parenthesized(const Box& inner, const QFont& font) {
     const Measures m(font);
+    const QFontMetricsF metrics(font);
+    if (inner.ascent <= metrics.ascent() && inner.descent <= metrics.descent()) {
+        // No taller than the text: the face's own brackets.
+        Box box = TextBox(QStringLiteral("("), font);
+        box.Append(inner);
+        box.Append(TextBox(QStringLiteral(")"), font));
+        return box;
+    }
     const qreal width = std::clamp(inner.Height() * 0.12, m.em * 0.3, m.em * 0.6);
     const qreal pad = m.em * 0.06;
     const qreal top = -inner.ascent - pad, height = inner.Height() + 2 * pad;
@@ -102,7 +128,7 @@ Box Parenthesized(const Box& inner, const QFont& font) {
 }
 
 Box MatrixBox(const linalg::MatrixBlock& block, const linalg::NumberStyle& style, const QFont& font,
-              ColumnRange columns) {
+              ColumnRange columns, qreal widestEntry) {
     const Measures m(font);
     const linalg::Matrix& values = block.values;
     const int rows = values.Rows();
@@ -113,7 +139,7 @@ Box MatrixBox(const linalg::MatrixBlock& block, const linalg::NumberStyle& style
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < count; ++j) {
             const int column = columns.first + j;
-            Box cell = NumberBox(values(i, column), style, font);
+            Box cell = NumberBox(values(i, column), style, font, widestEntry);
             if (std::find(block.marked.begin(), block.marked.end(), std::pair{i, column}) != block.marked.end()) {
                 // A pivot in a frame, as the report's caption says.
                 Box framed;

@@ -20,8 +20,13 @@ namespace typeset {
 // The face at a fraction of its size.
 QFont Scaled(const QFont& font, qreal factor);
 
-// "−" for negative values, then the integer or the stacked fraction.
-Box NumberBox(const linalg::Rational& value, const linalg::NumberStyle& style, const QFont& font);
+// No limit to a number's width.
+inline constexpr qreal kUnlimited = 1e9;
+
+// "−" for negative values, then the integer or the stacked fraction; an
+// integer wider than `widest` goes on in lines under its first.
+Box NumberBox(const linalg::Rational& value, const linalg::NumberStyle& style, const QFont& font,
+              qreal widest = kUnlimited);
 // Numerator over denominator; `compound` when either is itself a fraction.
 Box FractionBox(const Box& numerator, const Box& denominator, const QFont& font, bool compound);
 // The box between round brackets as tall as it is.
@@ -34,7 +39,7 @@ struct ColumnRange {
     int last = 0;
 };
 Box MatrixBox(const linalg::MatrixBlock& block, const linalg::NumberStyle& style, const QFont& font,
-              ColumnRange columns);
+              ColumnRange columns, qreal widestEntry = kUnlimited);
 
 // One word of a report's text, "_12" set as a subscript and "^5" as a superscript.
 Box WordBox(const std::string& word, const QFont& font);

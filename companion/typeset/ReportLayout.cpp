@@ -34,7 +34,13 @@ public:
         : style_(style), font_(font), width_(width), em_(QFontMetricsF(font).height() / 1.17),
           space_(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))) {}
 
-    qreal Indent() const { return em_ * 2; }
+    // A display carried on to the next row is indented; a sentence is not.
+    qreal Indent(const std::vector<Atom>& atoms) const {
+        const bool math = std::any_of(atoms.begin(), atoms.end(),
+                                      [](const Atom& atom) { return atom.breakBefore == BreakBefore::AtOperator ||
+                                                                    atom.breakBefore == BreakBefore::Always; });
+        return math ? em_ * 2 : 0;
+    }
 
     std::vector<Atom> Atoms(const ReportLine& line) const {
         const bool math = std::any_of(line.pieces.begin(), line.pieces.end(),
@@ -52,8 +58,8 @@ public:
                 // One number over another: a fraction of fractions, its main bar the longer.
                 const Piece& under = pieces[k + 2];
                 const bool compound = piece.number.get_den() != 1 || under.number.get_den() != 1;
-                atoms.push_back({FractionBox(NumberBox(piece.number, style_, font_),
-                                             NumberBox(under.number, style_, font_), font_, compound)});
+                atoms.push_back({FractionBox(NumberBox(piece.number, style_, font_, Room()),
+                                             NumberBox(under.number, style_, font_, Room()), font_, compound)});
                 k += 2;
             } else {
                 AddNumber(atoms, piece);
@@ -70,7 +76,7 @@ public:
             while (start < atoms.size() && atoms[start].space) ++start;
             if (start == atoms.size()) break;
             starts.push_back(start);
-            const qreal room = width_ - (starts.size() > 1 ? Indent() : 0);
+            const qreal room = width_ - (starts.size() > 1 ? Indent(atoms) : 0);
             qreal x = 0;
             size_t atOperator = 0, atSpace = 0, end = start;
             for (; end < atoms.size(); ++end) {
@@ -92,6 +98,9 @@ public:
     }
 
 private:
+    // The width an atom may take: a row's, less a carried-on row's indent.
+    qreal Room() const { return width_ - em_ * 2; }
+
     void AddText(std::vector<Atom>& atoms, const std::string& text, bool math) const {
         size_t at = 0;
         while (at < text.size()) {
@@ -109,7 +118,7 @@ private:
     }
 
     void AddNumber(std::vector<Atom>& atoms, const Piece& piece) const {
-        Box number = NumberBox(piece.number, style_, font_);
+        Box number = NumberBox(piece.number, style_, font_, Room());
         if (piece.bracketNegative && sgn(piece.number) < 0) number = Parenthesized(number, font_);
         atoms.push_back({std::move(number)});
         if (!piece.withDecimal) return;
@@ -132,11 +141,11 @@ private:
             }
         }
         const QFont font = Scaled(font_, 0.85);
-        const qreal room = width_ - Indent();
+        const qreal room = Room();
         for (int first = 0; first < columns;) {
             int last = first + 1;
             while (last < columns && MatrixBox(block, style_, font, {first, last + 1}).width <= room) ++last;
-            atoms.push_back({MatrixBox(block, style_, font, {first, last}),
+            atoms.push_back({MatrixBox(block, style_, font, {first, last}, room - em_ * 2),
                              first > 0 ? BreakBefore::Always : BreakBefore::Never});
             first = last;
         }
@@ -186,7 +195,7 @@ ReportLayout::ReportLayout(const std::vector<linalg::ReportLine>& lines, const l
         for (size_t r = 0; r < starts.size(); ++r) {
             const size_t end = r + 1 < starts.size() ? starts[r + 1] : atoms.size();
             Row row;
-            row.left = r > 0 ? setter.Indent() : 0;
+            row.left = r > 0 ? setter.Indent(atoms) : 0;
             row.line = index;
             row.keepWithNext = caption;
             for (size_t k = starts[r]; k < end; ++k) row.box.Append(atoms[k].box);
