@@ -112,8 +112,26 @@ private:
             const size_t end = std::min(text.find(' ', at), text.size());
             const std::string word = text.substr(at, end - at);
             const BreakBefore breakBefore = math && IsOperator(word) ? BreakBefore::AtOperator : BreakBefore::Never;
-            atoms.push_back({WordBox(word, font_), breakBefore});
+            AddWord(atoms, word, breakBefore);
             at = end;
+        }
+    }
+
+    // A word wider than a row (a long fraction written into a sentence)
+    // goes on in parts, each as long as fits.
+    void AddWord(std::vector<Atom>& atoms, const std::string& word, BreakBefore breakBefore) const {
+        Box whole = WordBox(word, font_);
+        if (whole.width <= Room()) {
+            atoms.push_back({std::move(whole), breakBefore});
+            return;
+        }
+        const QString text = QString::fromStdString(word);
+        const QFontMetricsF metrics(font_);
+        for (qsizetype first = 0; first < text.size();) {
+            qsizetype last = first + 1;
+            while (last < text.size() && metrics.horizontalAdvance(text.mid(first, last + 1 - first)) <= Room()) ++last;
+            atoms.push_back({TextBox(text.mid(first, last - first), font_), first > 0 ? BreakBefore::Always : breakBefore});
+            first = last;
         }
     }
 
@@ -133,15 +151,16 @@ private:
     // columns as fit, each part on a row of its own.
     void AddMatrix(std::vector<Atom>& atoms, const linalg::MatrixBlock& block) const {
         const int columns = block.values.Columns();
+        // Room for the matrix on a carried-on row, after an operator.
+        const qreal room = Room() - em_ * 2;
         for (const qreal factor : {1.0, 0.85, 0.7}) {
             Box whole = MatrixBox(block, style_, Scaled(font_, factor), {0, columns});
-            if (whole.width <= width_ || (factor < 0.8 && columns == 1)) {
+            if (whole.width <= room) {
                 atoms.push_back({std::move(whole)});
                 return;
             }
         }
         const QFont font = Scaled(font_, 0.85);
-        const qreal room = Room();
         for (int first = 0; first < columns;) {
             int last = first + 1;
             while (last < columns && MatrixBox(block, style_, font, {first, last + 1}).width <= room) ++last;
