@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <string>
 
+#include "LongSystem.h"
 #include "companion/linalg/Work.h"
 #include "companion/typeset/PagedReport.h"
 #include "companion/typeset/ReportLayout.h"
@@ -28,23 +29,10 @@ void StartQt() {
     static QGuiApplication application(argc, argv);
 }
 
-linalg::TypedEntries LongDeterminant() {
-    linalg::TypedEntries entries;
-    for (int i = 0; i < linalg::kLargestSize; ++i) {
-        entries.a.emplace_back();
-        for (int j = 0; j < linalg::kLargestSize; ++j) {
-            std::string entry = std::to_string(1 + (i * 7 + j * 3 + i * j) % 9);
-            for (int k = 1; k < 30; ++k) entry += static_cast<char>('0' + (i * 31 + j * 17 + k * 7 + (i == j) * k) % 10);
-            entries.a.back().push_back((i + j) % 3 == 1 ? "-" + entry : entry);
-        }
-    }
-    return entries;
-}
-
 // As the window does on opening a report: set it for a width, paint the first screenful.
 void TypesetAndPaintForTheWindow(benchmark::State& state) {
     StartQt();
-    const linalg::WorkedReport report = linalg::Work(linalg::Method::Determinant, LongDeterminant(), '.');
+    const linalg::WorkedReport report = linalg::Work(linalg::Method::Determinant, LongSystem(), '.');
     const linalg::NumberStyle style('.');
     const typeset::Faces faces = typeset::ReportFaces(14);
     QImage screen(1000, 700, QImage::Format_RGB32);
@@ -59,7 +47,7 @@ BENCHMARK(TypesetAndPaintForTheWindow)->Unit(benchmark::kMillisecond);
 
 void WriteThePdf(benchmark::State& state) {
     StartQt();
-    const linalg::WorkedReport report = linalg::Work(linalg::Method::Determinant, LongDeterminant(), '.');
+    const linalg::WorkedReport report = linalg::Work(linalg::Method::Determinant, LongSystem(), '.');
     for (auto _ : state) {
         QBuffer file;
         file.open(QIODevice::WriteOnly);
