@@ -182,6 +182,9 @@ private:
 Faces ReportFaces(int pixelSize) {
     QFont regular(QStringLiteral("DejaVu Serif"));
     regular.setStyleHint(QFont::Serif);
+    // The family's condensed faces carry its name too: ask for the normal
+    // width, or measuring and painting may each find another face.
+    regular.setStretch(QFont::Unstretched);
     regular.setPixelSize(pixelSize);
     QFont bold = regular;
     bold.setBold(true);
