@@ -22,8 +22,8 @@ RUN_PACKAGES := $(BUILD_PACKAGES) qt6-qpa-plugins fonts-wine fonts-yanone-kaffee
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev locales \
                  appstream desktop-file-utils man-db python3 time xvfb xauth qt6-gtk-platformtheme \
                  dbus at-spi2-core python3-pyatspi \
-                 texlive-latex-base texlive-latex-recommended texlive-lang-cyrillic
-SCREENSHOT_PACKAGES := $(TEST_PACKAGES) poppler-utils
+                 texlive-latex-base texlive-latex-recommended texlive-lang-cyrillic poppler-utils
+SCREENSHOT_PACKAGES := $(TEST_PACKAGES)
 FUZZ_PACKAGES := cmake make clang-14 libclang-rt-14-dev
 DEB_PACKAGES := dpkg-dev debhelper fakeroot lintian devscripts
 

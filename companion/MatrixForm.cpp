@@ -61,7 +61,7 @@ void TMatrixForm::Run(linalg::Method method) {
     try {
         auto report =
             std::make_unique<linalg::WorkedReport>(linalg::Work(method, Entries(), rtl::DecimalSeparator(), Detail()));
-        ResultMemo->SetReport(linalg::ScreenText(*report, linalg::NumberStyle(rtl::DecimalSeparator())));
+        ResultMemo->SetReport(report->Lines(), linalg::NumberStyle(rtl::DecimalSeparator()));
         shownReport_ = std::move(report);
         Picture->Show(Entries(), rtl::DecimalSeparator());
     } catch (const linalg::PlacedEntryError& error) {

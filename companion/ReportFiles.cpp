@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,6 +10,7 @@
 #include <QTextDocumentWriter>
 #include <memory>
 
+#include "companion/typeset/PagedReport.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Win1251.h"
 
@@ -78,9 +78,8 @@ void SaveReport(const linalg::WorkedReport& report, QString path, char separator
         if (!writer.write(RichDocument(report, separator).get())) CannotWrite(path, file->errorString());
     } else if (suffix == "pdf") {
         QPdfWriter writer(file.get());
-        writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(QStringLiteral("Kelvano"));
-        RichDocument(report, separator)->print(&writer);
+        if (!typeset::PaintPages(report.Lines(), FileStyle(separator), writer)) CannotWrite(path, file->errorString());
     } else if (suffix == "tex") {
         file->write(LatexDocument(report, separator));
     } else {
@@ -105,5 +104,5 @@ bool AskForPrinter(QPrinter& printer, QWidget* parent) {
 void PrintReport(const linalg::WorkedReport& report, char separator, const PrinterChooser& choose, QWidget* parent) {
     QPrinter printer;
     if (!choose(printer, parent)) return;
-    RichDocument(report, separator)->print(&printer);
+    typeset::PaintPages(report.Lines(), FileStyle(separator), printer);
 }

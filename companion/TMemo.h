@@ -1,18 +1,15 @@
 #pragma once
-// A read-only, multi-line text area for a command's report: fixed-pitch so
-// the report's matrices and stacked fractions keep their columns, captions in
-// bold, no line wrapping (a long line scrolls sideways), text selectable and
-// copyable with the keyboard (Ctrl+A, Ctrl+C).
+// The area of a command's report: the worked report typeset (ReportView),
+// its text selectable and copyable with the keyboard (Ctrl+A, Ctrl+C).
 
 #include <string>
+#include <vector>
 
+#include "companion/linalg/RationalText.h"
+#include "companion/linalg/ReportModel.h"
 #include "components/TControl.h"
 
-class QPlainTextEdit;
-
-namespace linalg {
-class Document;
-}
+class ReportView;
 
 namespace ui {
 
@@ -20,13 +17,13 @@ class TMemo : public TControl {
 public:
     TMemo(QWidget* parent, const ControlDescription& description);
 
-    void SetReport(const linalg::Document& report);
+    void SetReport(std::vector<linalg::ReportLine> lines, const linalg::NumberStyle& style);
     // What the area shows as UTF-8 plain text, each line ending in "\n".
     std::string PlainText() const;
     void Clear();
 
 private:
-    QPlainTextEdit* memo_;
+    ReportView* view_;
 };
 
 }  // namespace ui

@@ -16,8 +16,9 @@ declare -A may_include=(
   [components]="rtl resources"
   [app/frame]="components rtl"
   [companion/linalg]="mainwindow/core rtl"
+  [companion/typeset]="companion/linalg"
   [mainwindow]="components mainwindow/core platform rtl"
-  [companion]="companion/linalg components app/frame platform rtl"
+  [companion]="companion/typeset companion/linalg components app/frame platform rtl"
   [app]="mainwindow app/frame components mainwindow/core platform rtl"
 )
 # Code that only uses the program: it may include any layer.

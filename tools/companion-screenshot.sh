@@ -13,6 +13,7 @@
 #   det-4x4       a 4 x 4 determinant by cofactor expansion
 #   inverse       an order-3 inverse by (A | E)
 #   general-3x4   3 equations in 4 unknowns: the general solution
+#   gauss-4x4     a 4 x 4 Gauss report with fractions
 # and companion-pdf.png, the first page of the order-3 Cramer report saved
 # as PDF (companion-pdf.pdf), made with pdftoppm when poppler-utils is at
 # hand; and, when a headless Chromium is at hand, companion-help.png: the
@@ -56,7 +57,7 @@ shoot() {  # SCENE OUT: runs the driver and checks it wrote OUT
     echo "$2"
 }
 
-for scene in gauss cramer-start cramer-end enlarged entry-5x5 unique parallel det-4x4 inverse general-3x4; do
+for scene in gauss cramer-start cramer-end enlarged entry-5x5 unique parallel det-4x4 inverse general-3x4 gauss-4x4; do
     shoot "$scene" "$out_dir/companion-$scene.png"
 done
 

@@ -214,8 +214,8 @@ void WorkRank(const MethodInput& input, ReportBuilder& report, Outcome& outcome)
     const LinearSystem& system = input.system;
     const int columns = system.Unknowns();
     const Matrix start = input.withB ? system.Augmented() : system.A();
-    report.Caption(input.withB ? "Зводимо (A | b) до східчастого вигляду (опорні елементи в дужках):"
-                               : "Зводимо A до східчастого вигляду (опорні елементи в дужках):");
+    report.Caption(input.withB ? "Зводимо (A | b) до східчастого вигляду (опорні елементи в рамках):"
+                               : "Зводимо A до східчастого вигляду (опорні елементи в рамках):");
     const RowEchelon echelon =
         WriteReduction(report, start, start.Columns(), input.withB ? columns : -1, Reduction::Echelon, Start::AlreadyShown);
     const int rankA = static_cast<int>(

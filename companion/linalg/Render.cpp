@@ -67,7 +67,7 @@ struct Box {
     size_t width = 0;
 };
 
-Box MatrixBox(const MatrixBlock& block, const NumberStyle& style, bool besideText) {
+Box MatrixBox(const MatrixBlock& block, const NumberStyle& style) {
     const Matrix& m = block.values;
     std::vector<std::vector<std::string>> cells(m.Rows());
     std::vector<size_t> widths(m.Columns(), 0);
@@ -90,17 +90,6 @@ Box MatrixBox(const MatrixBlock& block, const NumberStyle& style, bool besideTex
             row += cells[i][j];
         }
         rows.push_back(std::move(row));
-    }
-    // An even number of rows gets a spacer line in the middle for the text beside it.
-    if (height % 2 == 0 && besideText) {
-        const size_t innerWidth = rows.empty() ? 0 : DisplayWidth(rows[0]);
-        std::string spacer(innerWidth, ' ');
-        if (block.barBeforeColumn > 0) {
-            size_t at = 0;
-            for (int j = 0; j < block.barBeforeColumn; ++j) at += widths[j] + (j > 0 ? 2 : 0);
-            spacer.replace(at + 2, 1, "|");
-        }
-        rows.insert(rows.begin() + height / 2, spacer);
     }
     const size_t total = rows.size();
     for (size_t i = 0; i < total; ++i) {
@@ -125,12 +114,10 @@ Box MatrixBox(const MatrixBlock& block, const NumberStyle& style, bool besideTex
 
 std::string PlainLine(const ReportLine& line, const NumberStyle& style) {
     const bool ascii = line.kind == ReportLine::Kind::Answer || line.kind == ReportLine::Kind::Verdict;
-    const bool besideText = std::any_of(line.pieces.begin(), line.pieces.end(),
-                                        [](const Piece& piece) { return piece.kind != Piece::Kind::Matrix; });
     std::vector<Box> boxes;
     for (const Piece& piece : line.pieces) {
         if (piece.kind == Piece::Kind::Matrix) {
-            boxes.push_back(MatrixBox(*piece.matrix, style, besideText));
+            boxes.push_back(MatrixBox(*piece.matrix, style));
         } else {
             std::string text = piece.kind == Piece::Kind::Text ? PlainSubscripts(piece.text, ascii)
                                                                : NumberPieceText(piece, style, ascii);

@@ -2,9 +2,9 @@
 // The three renderings of a worked report's lines.
 //
 // Plain text: UTF-8 lines for a fixed-pitch face; a display's matrices are
-// laid out over several lines with its text on the middle one (an even
-// number of rows gets a spacer line, so "Δ =" stands between the rows);
-// pivots in square brackets "[3]"; answer lines in ASCII.
+// laid out over several lines with its text on the middle one (of an even
+// number of rows, the first below the middle); pivots framed in square
+// brackets "[3]"; answer lines in ASCII.
 // HTML: a page whose displays are tables (each matrix a table of its own),
 // so a copied report pastes into a word processor with its columns aligned.
 // LaTeX: a whole document (amsmath; vmatrix, pmatrix, an array with a bar

@@ -136,7 +136,7 @@ void WriteComparison(DisplayBuilder& line, bool equal, const std::string& expect
 Solution WriteElimination(ReportBuilder& report, const LinearSystem& system, Reduction reduction, Outcome& outcome) {
     const int unknowns = system.Unknowns();
     report.Caption(reduction == Reduction::Echelon
-                       ? "Прямий хід: зводимо (A | b) до східчастого вигляду (опорні елементи в дужках)."
+                       ? "Прямий хід: зводимо (A | b) до східчастого вигляду (опорні елементи в рамках)."
                        : "Зводимо (A | b) до зведеного східчастого вигляду: кожен опорний елемент 1, над і під ним нулі.");
     const RowEchelon echelon =
         WriteReduction(report, system.Augmented(), unknowns, unknowns, reduction, Start::AlreadyShown);

@@ -47,7 +47,7 @@ const OperationCase kOperations[] = {
     {"Gauss, decimal comma entries", {{"1", "0,25"}, {{"3", "0"}, {"0", "0,5"}}}, ',', linalg::Method::Gauss,
      "Система рівнянь:", "Єдиний розв'язок:\nx = 1/3 (≈0,333333333333333)\ny = 1/2 (0,5)\n"},
     {"inverse of order 2", kRegular2, '.', linalg::Method::Inverse, "Матриця:",
-     "      ⎛ −2     1⎞\nA⁻¹ = ⎜         ⎟\n      ⎝3/2  −1/2⎠\n"},
+     "      ⎛ −2     1⎞\nA⁻¹ = ⎝3/2  −1/2⎠\n"},
     {"inverse of a singular matrix", kInconsistent2, '.', linalg::Method::Inverse, "Матриця:",
      "Матриця вироджена (Δ = 0): оберненої не існує\n"},
     {"matrix method", kRegular2, '.', linalg::Method::MatrixMethod, "Система рівнянь:",

@@ -21,7 +21,8 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
-TEST(PlainText, AnOrderTwoCramerReportWholeWithTheDeterminantBetweenTheRows) {
+// An order-two determinant takes two lines, its name on the second: no empty middle row.
+TEST(PlainText, AnOrderTwoCramerReportWholeWithTwoRowDeterminants) {
     EXPECT_EQ(Plain(Method::Cramer, {{{"2", "1"}, {"1", "3"}}, {"5", "10"}}),
               "Система рівнянь:\n"
               "2x + y = 5\n"
@@ -31,16 +32,13 @@ TEST(PlainText, AnOrderTwoCramerReportWholeWithTheDeterminantBetweenTheRows) {
               "⎝1  3  |  10⎠\n"
               "Головний визначник системи:\n"
               "    │2  1│\n"
-              "Δ = │    │ = 2·3 − 1·1 = 6 − 1 = 5\n"
-              "    │1  3│\n"
+              "Δ = │1  3│ = 2·3 − 1·1 = 6 − 1 = 5\n"
               "Допоміжний визначник Δx: стовпець 1 матриці A замінено стовпцем вільних членів.\n"
               "     │ 5  1│\n"
-              "Δx = │     │ = 5·3 − 1·10 = 15 − 10 = 5\n"
-              "     │10  3│\n"
+              "Δx = │10  3│ = 5·3 − 1·10 = 15 − 10 = 5\n"
               "Допоміжний визначник Δy: стовпець 2 матриці A замінено стовпцем вільних членів.\n"
               "     │2   5│\n"
-              "Δy = │     │ = 2·10 − 5·1 = 20 − 5 = 15\n"
-              "     │1  10│\n"
+              "Δy = │1  10│ = 2·10 − 5·1 = 20 − 5 = 15\n"
               "Δ ≠ 0, тож розв'язок єдиний і його дають формули Крамера:\n"
               "x = Δx/Δ = 5/5 = 1\n"
               "y = Δy/Δ = 15/5 = 3\n"
@@ -82,7 +80,7 @@ TEST(PlainText, DecimalsKeepTheirSeparatorAndTypedEntriesShowTheirValues) {
 TEST(PlainText, RowOperationsPivotsAndEquivalence) {
     const std::string text = Plain(Method::Gauss, {{{"0", "1"}, {"2", "4"}}, {"3", "6"}});
     EXPECT_NE(text.find("R₁ ↔ R₂"), std::string::npos) << text;
-    EXPECT_NE(text.find("~ ⎜"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n~ ⎝  0  1  |  3⎠\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[2]"), std::string::npos) << text;
     EXPECT_TRUE(EndsWith(text, "x = -3\ny = 3\n")) << text;
 }

@@ -16,6 +16,7 @@
 //   det-4x4       a 4 x 4 determinant by cofactor expansion
 //   inverse       an order-3 inverse by (A | E)
 //   general-3x4   3 equations in 4 unknowns: the general solution
+//   gauss-4x4     a 4 x 4 system with fractional pivots by the Gauss method
 
 #include <optional>
 #include <QPixmap>
@@ -53,6 +54,8 @@ const SystemTexts kParallel = {{"1", "6"}, {{"1", "1"}, {"2", "2"}}};
 const SystemTexts kFourByFour = {{"0", "0", "0", "0"},
                                  {{"2", "0", "1", "3"}, {"1", "0", "0", "2"}, {"0", "4", "1", "0"}, {"3", "1", "0", "1"}}};
 const SystemTexts kInvertible3 = {{"0", "0", "0"}, {{"2", "1", "0"}, {"1", "3", "1"}, {"0", "1", "2"}}};
+const SystemTexts kGauss4 = {{"1", "-2", "3", "1/2"},
+                              {{"2", "3", "-1", "4"}, {"3", "-1", "2", "1/3"}, {"1", "5", "-4", "2"}, {"4", "1", "1", "-3"}}};
 const SystemTexts kThreeByFour = {{"1", "2", "3"}, {{"1", "2", "0", "-1"}, {"0", "1", "1", "2"}, {"1", "3", "1", "1"}}};
 
 const std::map<std::string, Scene> kScenes = {
@@ -67,6 +70,7 @@ const std::map<std::string, Scene> kScenes = {
     {"det-4x4", {kFourByFour, linalg::Method::Determinant, Show::Start}},
     {"inverse", {kInvertible3, linalg::Method::Inverse, Show::Start}},
     {"general-3x4", {kThreeByFour, linalg::Method::Gauss, Show::End}},
+    {"gauss-4x4", {kGauss4, linalg::Method::Gauss, Show::Start}},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <QLayout>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPlainTextEdit>
+#include <QAbstractScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -30,7 +30,9 @@ const SystemTexts kOrder3 = {{"1", "2", "3"}, {{"2", "-1", "3"}, {"1", "4", "-2"
 const SystemTexts kFirst = {{"1", "0"}, {{"1", "2"}, {"3", "4"}}};
 const SystemTexts kSecond = {{"2", "2"}, {{"2", "0"}, {"0", "2"}}};
 
-QPlainTextEdit* Memo(const TMatrixForm& form) { return qobject_cast<QPlainTextEdit*>(form.ResultMemo->Widget()); }
+QAbstractScrollArea* Memo(const TMatrixForm& form) {
+    return qobject_cast<QAbstractScrollArea*>(form.ResultMemo->Widget());
+}
 
 std::vector<std::vector<std::string>> Cells(const TMatrixForm& form) {
     std::vector<std::vector<std::string>> cells(form.Equations());
@@ -52,7 +54,6 @@ TEST_F(MatrixWindowTest, OpensAtTwoByTwoWithNothingShown) {
     EXPECT_TRUE(form.RightHandSides[1]->Widget()->isVisible());
     EXPECT_FALSE(form.RightHandSides[2]->Widget()->isVisible());
     EXPECT_EQ(Output(), "");
-    EXPECT_TRUE(Memo(form)->isReadOnly());
 }
 
 // Opening large enough for an order-3 Cramer report: no sideways scrolling,
