@@ -1,6 +1,11 @@
 #include "companion/CommandLine.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -8,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "companion/ReportFiles.h"
 #include "companion/linalg/Work.h"
+#include "companion/markup/ReportFormats.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Win1251.h"
 
@@ -17,10 +24,12 @@ namespace companion {
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kNotWritten = 1;
 
 constexpr const char* kUsage =
     "Використання: Kelvano_Act.exe --method det|cramer|gauss|gauss-jordan|inverse|matrix|rank|transpose "
-    "--matrix \"1 2; 3 4\" [--rhs \"5; 6\"] [--format text|html|latex]\n";
+    "--matrix \"1 2; 3 4\" [--rhs \"5; 6\"] [--format text|html|latex|pdf|odt|docx] [--output FILE]\n"
+    "(--output is needed for pdf, odt and docx; without it the report goes to standard output)\n";
 
 const std::map<std::string, linalg::Method> kMethods = {
     {"det", linalg::Method::Determinant}, {"cramer", linalg::Method::Cramer},
@@ -34,7 +43,17 @@ struct Task {
     std::string matrix;
     std::string rhs;
     std::string format = "text";
+    std::string output;  // "" for standard output
 };
+
+constexpr const char* kPdf = "pdf";
+
+void CheckFormat(const std::string& format, const std::string& output) {
+    const auto known = markup::FormatNamed(format);
+    if (!known && format != kPdf) throw std::invalid_argument("unknown format");
+    const bool binary = format == kPdf || known == markup::ReportFormat::Odt || known == markup::ReportFormat::Docx;
+    if (binary && output.empty()) throw std::invalid_argument("--format " + format + " needs --output FILE");
+}
 
 // "--name value" or "--name=value" pairs; throws std::invalid_argument otherwise.
 Task ParseArguments(int argc, char** argv) {
@@ -60,11 +79,11 @@ Task ParseArguments(int argc, char** argv) {
     task.matrix = values["--matrix"];
     task.rhs = values["--rhs"];
     if (values.count("--format")) task.format = values["--format"];
+    task.output = values["--output"];
     for (const auto& [name, value] : values)
-        if (name != "--method" && name != "--matrix" && name != "--rhs" && name != "--format")
+        if (name != "--method" && name != "--matrix" && name != "--rhs" && name != "--format" && name != "--output")
             throw std::invalid_argument("unknown option " + name);
-    if (task.format != "text" && task.format != "html" && task.format != "latex")
-        throw std::invalid_argument("unknown format");
+    CheckFormat(task.format, task.output);
     return task;
 }
 
@@ -96,6 +115,45 @@ linalg::TypedEntries Entries(const Task& task) {
     return entries;
 }
 
+// The PDF is drawn with Qt's painter, which needs an application of its own
+// (offscreen: the command line needs no display) and a name ending ".pdf".
+void WritePdf(const linalg::WorkedReport& report, const std::string& output, char separator) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "Kelvano_Act.exe";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+    const QString path = QString::fromStdString(output);
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        SaveReport(report, path, separator);
+        return;
+    }
+    const QTemporaryDir folder;
+    const QString drawn = folder.filePath(QStringLiteral("report.pdf"));
+    SaveReport(report, drawn, separator);
+    QFile::remove(path);
+    if (!QFile::copy(drawn, path)) throw std::runtime_error("cannot write " + output);
+}
+
+// The report in the task's format, onto standard output or into --output.
+int WriteReport(const linalg::WorkedReport& report, const Task& task, char separator) {
+    if (task.format == kPdf) {
+        WritePdf(report, task.output, separator);
+        return 0;
+    }
+    const std::string bytes =
+        markup::Written(*markup::FormatNamed(task.format), report.Lines(), linalg::NumberStyle::Whole(separator));
+    if (task.output.empty()) {
+        std::cout << bytes;
+        return std::cout.flush() ? 0 : 1;
+    }
+    std::ofstream file(task.output, std::ios::binary | std::ios::trunc);
+    file << bytes;
+    file.close();
+    if (!file) throw std::runtime_error("cannot write " + task.output);
+    return 0;
+}
+
 }  // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
@@ -107,15 +165,17 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     try {
         const Task task = ParseArguments(argc, argv);
         const linalg::WorkedReport report = linalg::Work(task.method, Entries(task), separator);
-        const linalg::NumberStyle style = linalg::NumberStyle::Whole(separator);
-        std::cout << (task.format == "html"    ? linalg::Html(report, style)
-                      : task.format == "latex" ? linalg::Latex(report, style)
-                                               : linalg::PlainText(report, style));
-        return std::cout.flush() ? 0 : 1;
+        return WriteReport(report, task, separator);
     } catch (const EConvertError& error) {
         std::cerr << rtl::Utf8FromWin1251(error.Message()) << "\n";
     } catch (const std::invalid_argument& error) {
         std::cerr << "Kelvano_Act.exe: " << error.what() << "\n" << kUsage;
+    } catch (const Exception& error) {  // the output file could not be written
+        std::cerr << rtl::Utf8FromWin1251(error.Message()) << "\n";
+        return kNotWritten;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "Kelvano_Act.exe: " << error.what() << "\n";
+        return kNotWritten;
     }
     return kBadInput;
 }

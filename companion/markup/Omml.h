@@ -1,0 +1,18 @@
+#pragma once
+// Formulas as Office Math (OMML), the equations of Word: m:d delimiters
+// around m:m matrices, m:f fractions, m:sSub and m:sSup scripts. The augmented
+// bar is a column of bars, as Word's matrices draw no rules.
+//
+//   Omml(formula, style, 1) -> "<m:oMath><m:r><m:t>Δ</m:t></m:r>…</m:oMath>"
+
+#include <string>
+
+#include "companion/markup/Formula.h"
+
+namespace markup {
+
+// One <m:oMath> element; scale below 1 sets the formula smaller (its size in
+// half-points from a 12 pt body).
+std::string Omml(const Formula& formula, const linalg::NumberStyle& style, double scale);
+
+}  // namespace markup
