@@ -8,8 +8,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <memory>
+#include <optional>
+
+#include "companion/markup/ReportFormats.h"
 
 #include "rtl/Exceptions.h"
 #include "rtl/Win1251.h"
@@ -29,7 +31,7 @@ QString HtmlPage(const linalg::WorkedReport& report, char separator) {
 }
 
 // The report as a rich-text document, in a fixed-pitch face so its matrices
-// keep their columns on paper and in a word processor.
+// keep their columns on paper.
 std::unique_ptr<QTextDocument> RichDocument(const linalg::WorkedReport& report, char separator) {
     auto document = std::make_unique<QTextDocument>();
     QFont font(QString::fromLatin1(kFixedPitchFamily));
@@ -38,14 +40,6 @@ std::unique_ptr<QTextDocument> RichDocument(const linalg::WorkedReport& report, 
     document->setDefaultFont(font);
     document->setHtml(HtmlPage(report, separator));
     return document;
-}
-
-QByteArray LatexDocument(const linalg::WorkedReport& report, char separator) {
-    const std::string body = linalg::Latex(report, FileStyle(separator));
-    if (body.find("\\documentclass") != std::string::npos) return QByteArray::fromStdString(body);
-    return QByteArray("\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage[T2A]{fontenc}\n"
-                      "\\usepackage[ukrainian]{babel}\n\\usepackage{amsmath}\n\\begin{document}\n") +
-           QByteArray::fromStdString(body) + QByteArray("\\end{document}\n");
 }
 
 [[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
@@ -67,24 +61,20 @@ void Finish(QFile& file) {
 }  // namespace
 
 void SaveReport(const linalg::WorkedReport& report, QString path, char separator) {
-    QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != "htm" && suffix != "html" && suffix != "odt" && suffix != "pdf" && suffix != "tex") {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    std::optional<markup::ReportFormat> format = markup::FormatOfEnding(suffix.toStdString());
+    if (suffix != "pdf" && (!format || format == markup::ReportFormat::Text)) {
         path += QStringLiteral(".html");
-        suffix = QStringLiteral("html");
+        format = markup::ReportFormat::Html;
     }
     const auto file = OpenForWriting(path);
-    if (suffix == "odt") {
-        QTextDocumentWriter writer(file.get(), "odf");
-        if (!writer.write(RichDocument(report, separator).get())) CannotWrite(path, file->errorString());
-    } else if (suffix == "pdf") {
+    if (format) {
+        file->write(QByteArray::fromStdString(markup::Written(*format, report.Lines(), FileStyle(separator))));
+    } else {
         QPdfWriter writer(file.get());
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(QStringLiteral("Kelvano"));
         RichDocument(report, separator)->print(&writer);
-    } else if (suffix == "tex") {
-        file->write(LatexDocument(report, separator));
-    } else {
-        file->write(HtmlPage(report, separator).toUtf8());
     }
     Finish(*file);
 }
@@ -93,6 +83,7 @@ QString ChooseReportFile(QWidget* parent) {
     return QFileDialog::getSaveFileName(parent, QString::fromUtf8("Зберегти звіт"), QString(),
                                         QString::fromUtf8("Сторінка HTML (*.html *.htm);;"
                                                           "Документ ODT (*.odt);;"
+                                                          "Документ Word (*.docx);;"
                                                           "Документ PDF (*.pdf);;"
                                                           "Документ LaTeX (*.tex)"));
 }

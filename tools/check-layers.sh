@@ -17,7 +17,8 @@ declare -A may_include=(
   [app/frame]="components rtl"
   [companion/linalg]="mainwindow/core rtl"
   [mainwindow]="components mainwindow/core platform rtl"
-  [companion]="companion/linalg components app/frame platform rtl"
+  [companion/markup]="companion/linalg mainwindow/core rtl"
+  [companion]="companion/markup companion/linalg components app/frame platform rtl"
   [app]="mainwindow app/frame components mainwindow/core platform rtl"
 )
 # Code that only uses the program: it may include any layer.

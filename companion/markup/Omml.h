@@ -15,4 +15,11 @@ namespace markup {
 // half-points from a 12 pt body).
 std::string Omml(const Formula& formula, const linalg::NumberStyle& style, double scale);
 
+// The same equation in RTF, where each element m:X is a group {\mX …}:
+// "{\mmath{\*\moMath {\mr x}…}}", as Word and LibreOffice paste it.
+std::string RtfMath(const Formula& formula, const linalg::NumberStyle& style);
+
+// UTF-8 text for RTF: "\", "{" and "}" escaped, the rest of Unicode as \uN?.
+std::string RtfEscaped(const std::string& utf8);
+
 }  // namespace markup
