@@ -65,7 +65,7 @@ std::string Paragraph(const linalg::ReportLine& line, const linalg::NumberStyle&
         for (size_t i = 0; i < parts.size(); ++i) {
             // A space between equations is where the line may wrap.
             if (i > 0) xml += TextRun(" ", bold, false);
-            xml += Omml(parts[i].formula, style, parts[i].scale);
+            xml += Omml(parts[i].formula, style, DigitsPerRow(parts[i], style));
         }
     }
     return "<w:p>" + std::string(bold ? "<w:pPr><w:spacing w:before=\"160\"/></w:pPr>" : "") + xml + "</w:p>\n";

@@ -154,7 +154,9 @@ void MarkBreaks(Formula& formula) {
         if (atom.text == "(" || atom.text == "[") ++depth;
         if ((atom.text == ")" || atom.text == "]") && depth > 0) --depth;
         const bool binary = atom.text != "−" && atom.text != "+" ? true : i > 0 && IsOperand(formula[i - 1]);
-        atom.breakBefore = depth == 0 && i > 0 && binary && IsBreakingOperator(atom.text);
+        if (i == 0) continue;
+        if (binary && IsBreakingOperator(atom.text)) atom.breakRank = depth == 0 ? 1 : 2;
+        if (atom.text == "·") atom.breakRank = 3;
     }
 }
 
@@ -208,19 +210,45 @@ double AtomWidth(const Atom& atom, const linalg::NumberStyle& style) {
     return 0;
 }
 
-// Splits before every atom the test picks.
-template <typename Test>
-std::vector<Formula> SplitBefore(const Formula& formula, Test test) {
+// The formula cut before every atom of the given break rank.
+std::vector<Formula> SplitAt(const Formula& formula, int rank) {
     std::vector<Formula> pieces;
-    int depth = 0;
     for (size_t i = 0; i < formula.size(); ++i) {
-        const Atom& atom = formula[i];
-        if (pieces.empty() || (i > 0 && test(atom, depth))) pieces.emplace_back();
-        if (atom.kind == Atom::Kind::Operator && (atom.text == "(" || atom.text == "[")) ++depth;
-        if (atom.kind == Atom::Kind::Operator && (atom.text == ")" || atom.text == "]") && depth > 0) --depth;
-        pieces.back().push_back(atom);
+        if (pieces.empty() || formula[i].breakRank == rank) pieces.emplace_back();
+        pieces.back().push_back(formula[i]);
     }
     return pieces;
+}
+
+constexpr int kWorstBreak = 3;
+
+void MarkUnmatchedBrackets(Formula& part) {
+    std::vector<size_t> open;
+    for (size_t i = 0; i < part.size(); ++i) {
+        Atom& atom = part[i];
+        if (atom.kind != Atom::Kind::Operator) continue;
+        if (atom.text == "(" || atom.text == "[") {
+            open.push_back(i);
+        } else if (atom.text == ")" || atom.text == "]") {
+            if (open.empty())
+                atom.unmatched = true;
+            else
+                open.pop_back();
+        }
+    }
+    for (size_t i : open) part[i].unmatched = true;
+}
+
+// The formula's terms, each as narrow as the breaks of the given rank and
+// worse make it when it is wider than widthEm.
+void AddTerms(const Formula& formula, int rank, const linalg::NumberStyle& style, double widthEm,
+              std::vector<Formula>& terms) {
+    for (Formula& term : SplitAt(formula, rank)) {
+        if (rank < kWorstBreak && EstimatedWidth(term, style) > widthEm)
+            AddTerms(term, rank + 1, style, widthEm, terms);
+        else
+            terms.push_back(std::move(term));
+    }
 }
 
 }  // namespace
@@ -249,16 +277,7 @@ double EstimatedWidth(const Formula& formula, const linalg::NumberStyle& style) 
 
 std::vector<Part> Parts(const Formula& formula, const linalg::NumberStyle& style, double widthEm) {
     std::vector<Formula> terms;
-    for (const Formula& term : SplitBefore(formula, [](const Atom& atom, int) { return atom.breakBefore; })) {
-        if (EstimatedWidth(term, style) <= widthEm) {
-            terms.push_back(term);
-            continue;
-        }
-        for (Formula& factor : SplitBefore(term, [](const Atom& atom, int depth) {
-                 return depth == 0 && atom.kind == Atom::Kind::Operator && atom.text == "·";
-             }))
-            terms.push_back(std::move(factor));
-    }
+    AddTerms(formula, 1, style, widthEm, terms);
     std::vector<Part> parts;
     double partWidth = 0;
     for (Formula& term : terms) {
@@ -271,7 +290,25 @@ std::vector<Part> Parts(const Formula& formula, const linalg::NumberStyle& style
         Formula& part = parts.back().formula;
         part.insert(part.end(), term.begin(), term.end());
     }
+    for (Part& part : parts) MarkUnmatchedBrackets(part.formula);
     return parts;
+}
+
+size_t LongestNumber(const Formula& formula, const linalg::NumberStyle& style) {
+    size_t longest = 0;
+    const auto take = [&](const linalg::Rational& value) {
+        const NumberTexts texts = Texts(value, style);
+        longest = std::max({longest, texts.numerator.size(), texts.denominator.size()});
+    };
+    for (const Atom& atom : formula) {
+        if (atom.kind == Atom::Kind::Digits) longest = std::max(longest, atom.text.size());
+        if (atom.kind == Atom::Kind::Number) take(atom.piece->number);
+        if (atom.kind != Atom::Kind::Matrix) continue;
+        const linalg::Matrix& m = atom.piece->matrix->values;
+        for (int i = 0; i < m.Rows(); ++i)
+            for (int j = 0; j < m.Columns(); ++j) take(m(i, j));
+    }
+    return longest;
 }
 
 NumberTexts Texts(const linalg::Rational& value, const linalg::NumberStyle& style) {

@@ -12,8 +12,8 @@
 //
 // Long formulas break into terms before "=", "+", "−", "~", "→" and "⇒"
 // outside brackets (the continuing line begins with the operator, as in a
-// textbook); a term still too wide breaks before "·", and what is still too
-// wide is set smaller.
+// textbook); a term still too wide breaks the same way inside its brackets,
+// then before "·", and what is still too wide is set smaller.
 
 #include <string>
 #include <vector>
@@ -36,7 +36,12 @@ struct Atom {
     std::string subscript;    // "_12" after it
     std::string superscript;  // "^3", "⁻¹" or "ᵀ" after it (UTF-8, "−1", "T")
     const linalg::Piece* piece = nullptr;  // Number, Matrix
-    bool breakBefore = false;  // the line may break before this atom
+    // Where the line may break before this atom, best first: 1 between terms,
+    // 2 between terms inside brackets, 3 before a "·"; 0 never.
+    int breakRank = 0;
+    // A bracket whose partner lies in another part of the formula, which
+    // formula editors refuse as it stands.
+    bool unmatched = false;
 };
 
 using Formula = std::vector<Atom>;
@@ -71,6 +76,9 @@ struct Part {
     double scale = 1;
 };
 std::vector<Part> Parts(const Formula& formula, const linalg::NumberStyle& style, double widthEm);
+
+// The most digits of any number (numerator or denominator) in the formula.
+size_t LongestNumber(const Formula& formula, const linalg::NumberStyle& style);
 
 // The texts of a number as the markups set it: numerator and denominator
 // ("1" for an integer), digits only, and the sign apart.

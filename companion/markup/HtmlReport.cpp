@@ -19,7 +19,7 @@ constexpr const char* kHead =
     "body { font-family: serif; font-size: 12pt; max-width: 17cm; }\n"
     "p { margin: 0.3em 0; line-height: 1.6; }\n"
     "p.heading { font-weight: bold; margin-top: 0.9em; }\n"
-    "math { margin: 0 0.15em; }\n"
+    "math { margin: 0 0.15em; font-family: 'DejaVu Math TeX Gyre', math; }\n"
     "mtd { padding: 0.3em 0.4em; }\n"
     "</style>\n</head>\n<body>\n";
 

@@ -88,6 +88,8 @@ std::string AtomMarkup(const Atom& atom, const linalg::NumberStyle& style, MathM
     case Atom::Kind::Digits:
         return WithScripts(Element("mn", atom.text), atom);
     case Atom::Kind::Operator:
+        if (atom.unmatched && flavour == MathMlFlavour::FormulaEditor)
+            return WithScripts(Element("mtext", atom.text), atom);
         return WithScripts(Mo(atom.text, flavour), atom);
     case Atom::Kind::Number:
         return NumberMarkup(*atom.piece, style);

@@ -9,10 +9,9 @@ namespace markup {
 
 namespace {
 
-constexpr int kBodyHalfPoints = 24;
 // A plain "|" reads as "or" to the word processor's import; this one is a bar.
 constexpr const char* kBar = "∣";
-constexpr const char* kNoBreakSpace = "\u00A0";
+constexpr const char* kZeroWidthSpace = "\u200B";
 
 // How the elements are spelled: as XML, or as RTF's control words.
 struct Spelling {
@@ -25,11 +24,6 @@ struct Spelling {
 
 class XmlSpelling : public Spelling {
 public:
-    explicit XmlSpelling(double scale) {
-        const int halfPoints = static_cast<int>(std::floor(kBodyHalfPoints * scale));
-        if (halfPoints < kBodyHalfPoints)
-            size_ = "<w:rPr><w:sz w:val=\"" + std::to_string(std::max(halfPoints, 2)) + "\"/></w:rPr>";
-    }
     std::string Element(const std::string& name, const std::string& content) const override {
         return "<m:" + name + ">" + content + "</m:" + name + ">";
     }
@@ -37,12 +31,9 @@ public:
         return "<m:" + name + " m:val=\"" + XmlEscaped(value) + "\"/>";
     }
     std::string Run(const std::string& text, bool upright) const override {
-        return "<m:r>" + std::string(upright ? "<m:rPr><m:sty m:val=\"p\"/></m:rPr>" : "") + size_ +
+        return "<m:r>" + std::string(upright ? "<m:rPr><m:sty m:val=\"p\"/></m:rPr>" : "") +
                "<m:t xml:space=\"preserve\">" + XmlEscaped(text) + "</m:t></m:r>";
     }
-
-private:
-    std::string size_;
 };
 
 // RTF spells each element m:X as a group {\mX …}, a value as the group's text.
@@ -61,13 +52,14 @@ public:
 
 class OmmlWriter {
 public:
-    OmmlWriter(const linalg::NumberStyle& style, const Spelling& spelling) : style_(style), spelling_(spelling) {}
+    OmmlWriter(const linalg::NumberStyle& style, const Spelling& spelling, size_t digitsPerRow)
+        : style_(style), spelling_(spelling), digitsPerRow_(digitsPerRow) {}
 
     std::string Formula(const markup::Formula& formula) const {
         std::string xml;
         // A relation that begins an equation gets an empty left side, which
         // word processors otherwise mark as missing.
-        if (StartsWithRelation(formula)) xml = Run(kNoBreakSpace);
+        if (StartsWithRelation(formula)) xml = Run(kZeroWidthSpace);
         for (const Atom& atom : formula) xml += AtomXml(atom);
         return Element("oMath", xml);
     }
@@ -94,12 +86,20 @@ private:
                                 Element("e", content));
     }
 
+    // Digits beyond digitsPerRow_ go on in the rows below, right-aligned.
+    std::string Digits(const std::string& digits) const {
+        if (digitsPerRow_ == 0 || digits.size() <= digitsPerRow_) return Run(digits);
+        std::string rows;
+        for (size_t at = 0; at < digits.size(); at += digitsPerRow_) rows += Element("e", Run(digits.substr(at, digitsPerRow_)));
+        return Element("eqArr", rows);
+    }
+
     std::string Signed(const linalg::Rational& value) const {
         const NumberTexts texts = Texts(value, style_);
         const std::string magnitude =
             texts.denominator.empty()
-                ? Run(texts.numerator)
-                : Element("f", Element("num", Run(texts.numerator)) + Element("den", Run(texts.denominator)));
+                ? Digits(texts.numerator)
+                : Element("f", Element("num", Digits(texts.numerator)) + Element("den", Digits(texts.denominator)));
         return (texts.negative ? Run("−") : "") + magnitude;
     }
 
@@ -128,8 +128,13 @@ private:
         case Atom::Kind::Identifier:
             return WithScripts(Run(atom.text, atom.text.size() > 1 && atom.text != "Δ"), atom);
         case Atom::Kind::Digits:
-            return WithScripts(Run(atom.text), atom);
+            return WithScripts(Digits(atom.text), atom);
         case Atom::Kind::Operator:
+            // A bracket alone is a delimiter with one side, around nothing.
+            if (atom.unmatched) {
+                const bool opening = atom.text == "(" || atom.text == "[";
+                return WithScripts(Delimited("", opening ? atom.text.c_str() : "", opening ? "" : atom.text.c_str()), atom);
+            }
             return WithScripts(Run(atom.text == "|" ? kBar : atom.text), atom);
         case Atom::Kind::Number: {
             const linalg::Piece& piece = *atom.piece;
@@ -146,16 +151,23 @@ private:
 
     const linalg::NumberStyle& style_;
     const Spelling& spelling_;
+    size_t digitsPerRow_;
 };
 
 }  // namespace
 
-std::string Omml(const Formula& formula, const linalg::NumberStyle& style, double scale) {
-    return OmmlWriter(style, XmlSpelling(scale)).Formula(formula);
+std::string Omml(const Formula& formula, const linalg::NumberStyle& style, size_t digitsPerRow) {
+    return OmmlWriter(style, XmlSpelling(), digitsPerRow).Formula(formula);
 }
 
-std::string RtfMath(const Formula& formula, const linalg::NumberStyle& style) {
-    return "{\\mmath{\\*" + OmmlWriter(style, RtfSpelling()).Formula(formula).substr(1) + "}";
+std::string RtfMath(const Formula& formula, const linalg::NumberStyle& style, size_t digitsPerRow) {
+    return "{\\mmath{\\*" + OmmlWriter(style, RtfSpelling(), digitsPerRow).Formula(formula).substr(1) + "}";
+}
+
+size_t DigitsPerRow(const Part& part, const linalg::NumberStyle& style) {
+    if (part.scale >= 1) return 0;
+    constexpr size_t kFewestDigitsPerRow = 5;
+    return std::max(kFewestDigitsPerRow, static_cast<size_t>(std::floor(LongestNumber(part.formula, style) * part.scale)));
 }
 
 std::string RtfEscaped(const std::string& utf8) {

@@ -24,7 +24,8 @@ std::string Paragraph(const linalg::ReportLine& line, const linalg::NumberStyle&
             continue;
         }
         const std::vector<Part> parts = Parts(segment.formula, style, kLineWidthEm);
-        for (size_t i = 0; i < parts.size(); ++i) rtf += (i > 0 ? " " : "") + RtfMath(parts[i].formula, style);
+        for (size_t i = 0; i < parts.size(); ++i)
+            rtf += (i > 0 ? " " : "") + RtfMath(parts[i].formula, style, DigitsPerRow(parts[i], style));
     }
     return std::string("\\pard\\plain\\fs24\\sb40\\sa40") + (IsHeading(line) ? "\\sb160\\b" : "") + " " + rtf +
            "\\par\n";
