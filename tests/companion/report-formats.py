@@ -58,12 +58,29 @@ def report(method, matrix, rhs, *more):
     return result.stdout
 
 
+def shown(number, extracted):
+    """The number is in the text whole, or in pieces of five digits or more in
+    their order (a Word equation sets a number too long for the line in rows)."""
+    if number in extracted:
+        return True
+    start = 0
+    while start < len(number):
+        shortest = min(5, len(number) - start)
+        end = len(number)
+        while end - start >= shortest and number[start:end] not in extracted:
+            end -= 1
+        if end - start < shortest:
+            return False
+        start = end
+    return True
+
+
 def check_pdf(name, pdf, text):
     if not os.path.exists(pdf):
         fail(f"{name}: no PDF")
         return
     extracted = re.sub(r"\s+", "", run(["pdftotext", "-enc", "UTF-8", pdf, "-"]).stdout)
-    missing = sorted({number for number in re.findall(r"[0-9]+", text) if number not in extracted}, key=len)
+    missing = sorted({number for number in re.findall(r"[0-9]+", text) if not shown(number, extracted)}, key=len)
     if missing:
         fail(f"{name}: numbers not in the text: {' '.join(missing[-5:])}")
     # Read with patterns: pdftotext leaves "<" and "&" of the words unescaped.
