@@ -58,29 +58,29 @@ def report(method, matrix, rhs, *more):
     return result.stdout
 
 
-def shown(number, extracted):
-    """The number is in the text whole, or in pieces of five digits or more in
-    their order (a Word equation sets a number too long for the line in rows)."""
+def shown(number, extracted, pieces):
+    """The number is in the text whole, or as a run of the text's own digit
+    groups (a Word equation sets a number too long for the line in rows)."""
     if number in extracted:
         return True
-    start = 0
-    while start < len(number):
-        shortest = min(5, len(number) - start)
-        end = len(number)
-        while end - start >= shortest and number[start:end] not in extracted:
-            end -= 1
-        if end - start < shortest:
-            return False
-        start = end
-    return True
+    longest = max(map(len, pieces), default=0)
+    reached = {0}
+    for start in range(len(number)):
+        if start in reached:
+            reached.update(end for end in range(start + 1, min(len(number), start + longest) + 1)
+                           if number[start:end] in pieces)
+    return len(number) in reached
 
 
 def check_pdf(name, pdf, text):
     if not os.path.exists(pdf):
         fail(f"{name}: no PDF")
         return
-    extracted = re.sub(r"\s+", "", run(["pdftotext", "-enc", "UTF-8", pdf, "-"]).stdout)
-    missing = sorted({number for number in re.findall(r"[0-9]+", text) if not shown(number, extracted)}, key=len)
+    words = run(["pdftotext", "-enc", "UTF-8", pdf, "-"]).stdout
+    extracted = re.sub(r"\s+", "", words)
+    pieces = set(re.findall(r"[0-9]+", words))
+    missing = sorted({number for number in re.findall(r"[0-9]+", text) if not shown(number, extracted, pieces)},
+                     key=len)
     if missing:
         fail(f"{name}: numbers not in the text: {' '.join(missing[-5:])}")
     # Read with patterns: pdftotext leaves "<" and "&" of the words unescaped.
