@@ -16,13 +16,14 @@ JOBS ?= $(shell nproc)
 # needs to run, then what the tests and benchmarks, the screenshots, fuzzing
 # and the package build add (`make deb` then installs the build dependencies
 # debian/control names).
-BUILD_PACKAGES := cmake make g++ pkgconf qt6-base-dev libgmp-dev
+BUILD_PACKAGES := cmake make g++ pkgconf qt6-base-dev libgmp-dev libzip-dev
 RUN_PACKAGES := $(BUILD_PACKAGES) qt6-qpa-plugins fonts-wine fonts-yanone-kaffeesatz xdg-utils \
                 qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev locales \
                  appstream desktop-file-utils man-db python3 time xvfb xauth qt6-gtk-platformtheme \
                  dbus at-spi2-core python3-pyatspi \
-                 texlive-latex-base texlive-latex-recommended texlive-lang-cyrillic poppler-utils
+                 texlive-latex-base texlive-latex-recommended texlive-lang-cyrillic cm-super \
+                 poppler-utils libreoffice-writer-nogui libreoffice-math-nogui chromium
 SCREENSHOT_PACKAGES := $(TEST_PACKAGES)
 FUZZ_PACKAGES := cmake make clang-14 libclang-rt-14-dev
 DEB_PACKAGES := dpkg-dev debhelper fakeroot lintian devscripts

@@ -11,8 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "companion/ReportFiles.h"
 #include "companion/linalg/ExactNumber.h"
 #include "companion/linalg/Work.h"
+#include "companion/markup/ReportFormats.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Win1251.h"
 
@@ -21,6 +27,7 @@ namespace companion {
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kNotWritten = 1;
 constexpr const char* kProgram = "Kelvano_Act.exe";
 
 // Arguments that do not make a task; the message is UTF-8.
@@ -33,7 +40,7 @@ struct OptionRule {
     bool takesValue;
 };
 constexpr OptionRule kOptions[] = {
-    {"--method", true}, {"--matrix", true}, {"--rhs", true}, {"--format", true},
+    {"--method", true}, {"--matrix", true}, {"--rhs", true}, {"--format", true}, {"--output", true},
     {"--detail", true}, {"--help", false},  {"--version", false},
 };
 
@@ -66,8 +73,9 @@ Options ParseOptions(int argc, char** argv) {
 
 std::string Usage() {
     std::string usage = std::string("Використання: ") + kProgram +
-                        " --method МЕТОД --matrix \"1 2; 3 4\" [--rhs \"5; 6\"] [--format text|html|latex]"
-                        " [--detail short|full]\n"
+                        " --method МЕТОД --matrix \"1 2; 3 4\" [--rhs \"5; 6\"]"
+                        " [--format text|html|latex|pdf|odt|docx] [--output ФАЙЛ] [--detail short|full]\n"
+                        "  --output ФАЙЛ — звіт у файл (для pdf, odt і docx обов'язково), інакше на стандартний вихід;\n"
                         "  --matrix @ФАЙЛ, --rhs @ФАЙЛ — записи з файлу, рядки на окремих рядках (@- — зі стандартного входу);\n"
                         "  --detail full — визначники порядку 4 і більше повним розкладанням;\n"
                         "  --help — ця довідка; --version — версія.\n"
@@ -176,10 +184,61 @@ std::string Choice(const Options& options, const std::string& name, std::initial
     throw UsageError{"невідоме значення «" + found->second + "» параметра " + name + ": можна " + list + "."};
 }
 
+std::string Output(const Options& options) {
+    const auto found = options.find("--output");
+    return found == options.end() ? std::string() : found->second;
+}
+
+[[noreturn]] void CannotWrite(const std::string& path) {
+    throw Exception(rtl::Win1251FromUtf8("Не вдалося записати файл «" + path + "»."));
+}
+
+// The PDF is drawn with Qt's painter, which needs an application of its own
+// (offscreen: the command line needs no display) and a name ending ".pdf".
+void WritePdf(const linalg::WorkedReport& report, const std::string& output, char separator) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "Kelvano_Act.exe";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+    const QString path = QString::fromStdString(output);
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        SaveReport(report, path, separator);
+        return;
+    }
+    const QTemporaryDir folder;
+    const QString drawn = folder.filePath(QStringLiteral("report.pdf"));
+    SaveReport(report, drawn, separator);
+    QFile::remove(path);
+    if (!QFile::copy(drawn, path)) CannotWrite(output);
+}
+
+// The report in the chosen format, onto standard output or into the file.
+int WriteReport(const linalg::WorkedReport& report, const std::string& format, const std::string& output,
+                char separator) {
+    if (format == "pdf") {
+        WritePdf(report, output, separator);
+        return 0;
+    }
+    const std::string bytes =
+        markup::Written(*markup::FormatNamed(format), report.Lines(), linalg::NumberStyle::Whole(separator));
+    if (output.empty()) {
+        std::cout << bytes;
+        return std::cout.flush() ? 0 : 1;
+    }
+    std::ofstream file(output, std::ios::binary | std::ios::trunc);
+    file << bytes;
+    file.close();
+    if (!file) CannotWrite(output);
+    return 0;
+}
+
 int RunMethod(const Options& options) {
     const linalg::MethodRow* method = linalg::RowNamed(options.at("--method"));
     if (!method) throw UsageError{"невідомий метод «" + options.at("--method") + "»."};
-    const std::string format = Choice(options, "--format", {"text", "html", "latex"});
+    const std::string format = Choice(options, "--format", {"text", "html", "latex", "pdf", "odt", "docx"});
+    const bool binary = format == "pdf" || format == "odt" || format == "docx";
+    if (binary && Output(options).empty()) throw UsageError{"формат " + format + " потребує --output ФАЙЛ."};
     const auto detail = Choice(options, "--detail", {"short", "full"}) == "full" ? linalg::Detail::Full : linalg::Detail::Short;
     const char separator = rtl::UserDecimalSeparator();
     const linalg::TypedEntries typed = Entries(options), passed = AsTheWindowPassesThem(typed);
@@ -190,12 +249,7 @@ int RunMethod(const Options& options) {
         std::cerr << Utf8Message(error, typed, passed) << "\n";
         return kBadInput;
     }
-    const linalg::WorkedReport& report = *worked;
-    const linalg::NumberStyle style = linalg::NumberStyle::Whole(separator);
-    std::cout << (format == "html"    ? linalg::Html(report, style)
-                  : format == "latex" ? linalg::Latex(report, style)
-                                      : linalg::PlainText(report, style));
-    return std::cout.flush() ? 0 : 1;
+    return WriteReport(*worked, format, Output(options), separator);
 }
 
 int RunHelp(const Options&) {
@@ -244,6 +298,9 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     } catch (const EConvertError& error) {
         // Bad entries and shapes that do not suit the method, in the window's words.
         std::cerr << rtl::Utf8FromWin1251(error.Message()) << "\n";
+    } catch (const Exception& error) {  // the output file could not be written
+        std::cerr << rtl::Utf8FromWin1251(error.Message()) << "\n";
+        return kNotWritten;
     }
     return kBadInput;
 }

@@ -9,5 +9,6 @@
 // no section id to be dropped by a desktop that ignores one.
 void OpenCompanionHelp();
 
-// Puts a report on the clipboard as plain text and as HTML, both UTF-8.
-void CopyToClipboard(const std::string& plainText, const std::string& html);
+// Puts a report on the clipboard as plain text and HTML (both UTF-8), and as
+// RTF, which word processors paste with their own editable equations.
+void CopyToClipboard(const std::string& plainText, const std::string& html, const std::string& rtf);

@@ -9,6 +9,8 @@
 #include "companion/CompanionDesktop.h"
 #include "companion/ReportFiles.h"
 #include "companion/SystemPicture.h"
+#include "companion/markup/HtmlReport.h"
+#include "companion/markup/RtfReport.h"
 #include "components/QtText.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Exceptions.h"
@@ -127,7 +129,8 @@ void TMatrixForm::HelpClick(ui::TObject*) { OpenCompanionHelp(); }
 void TMatrixForm::CopyClick(ui::TObject*) {
     if (!shownReport_) return;
     const linalg::NumberStyle whole = linalg::NumberStyle::Whole(rtl::DecimalSeparator());
-    CopyToClipboard(linalg::PlainText(*shownReport_, whole), linalg::Html(*shownReport_, whole));
+    CopyToClipboard(linalg::PlainText(*shownReport_, whole), markup::HtmlReport(shownReport_->Lines(), whole),
+                    markup::RtfReport(shownReport_->Lines(), whole));
 }
 
 void TMatrixForm::SaveClick(ui::TObject*) {

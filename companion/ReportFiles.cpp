@@ -6,10 +6,10 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <memory>
+#include <optional>
 
+#include "companion/markup/ReportFormats.h"
 #include "companion/typeset/PagedReport.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Win1251.h"
@@ -18,35 +18,6 @@ namespace {
 
 // Numbers in full: a saved or printed report is read with every digit.
 linalg::NumberStyle FileStyle(char separator) { return linalg::NumberStyle::Whole(separator); }
-
-constexpr const char* kFixedPitchFamily = "DejaVu Sans Mono";
-constexpr int kPrintPointSize = 9;
-
-QString HtmlPage(const linalg::WorkedReport& report, char separator) {
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"uk\"><head><meta charset=\"utf-8\">"
-                          "<title>Kelvano</title></head>\n<body>\n") +
-           QString::fromStdString(linalg::Html(report, FileStyle(separator))) + QStringLiteral("\n</body></html>\n");
-}
-
-// The report as a rich-text document, in a fixed-pitch face so its matrices
-// keep their columns on paper and in a word processor.
-std::unique_ptr<QTextDocument> RichDocument(const linalg::WorkedReport& report, char separator) {
-    auto document = std::make_unique<QTextDocument>();
-    QFont font(QString::fromLatin1(kFixedPitchFamily));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSize(kPrintPointSize);
-    document->setDefaultFont(font);
-    document->setHtml(HtmlPage(report, separator));
-    return document;
-}
-
-QByteArray LatexDocument(const linalg::WorkedReport& report, char separator) {
-    const std::string body = linalg::Latex(report, FileStyle(separator));
-    if (body.find("\\documentclass") != std::string::npos) return QByteArray::fromStdString(body);
-    return QByteArray("\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage[T2A]{fontenc}\n"
-                      "\\usepackage[ukrainian]{babel}\n\\usepackage{amsmath}\n\\begin{document}\n") +
-           QByteArray::fromStdString(body) + QByteArray("\\end{document}\n");
-}
 
 [[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
     throw Exception(rtl::Win1251FromUtf8("Не вдалося записати файл «" + path.toStdString() + "»: " +
@@ -67,23 +38,19 @@ void Finish(QFile& file) {
 }  // namespace
 
 void SaveReport(const linalg::WorkedReport& report, QString path, char separator) {
-    QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != "htm" && suffix != "html" && suffix != "odt" && suffix != "pdf" && suffix != "tex") {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    std::optional<markup::ReportFormat> format = markup::FormatOfEnding(suffix.toStdString());
+    if (suffix != "pdf" && (!format || format == markup::ReportFormat::Text)) {
         path += QStringLiteral(".html");
-        suffix = QStringLiteral("html");
+        format = markup::ReportFormat::Html;
     }
     const auto file = OpenForWriting(path);
-    if (suffix == "odt") {
-        QTextDocumentWriter writer(file.get(), "odf");
-        if (!writer.write(RichDocument(report, separator).get())) CannotWrite(path, file->errorString());
-    } else if (suffix == "pdf") {
+    if (format) {
+        file->write(QByteArray::fromStdString(markup::Written(*format, report.Lines(), FileStyle(separator))));
+    } else {
         QPdfWriter writer(file.get());
         writer.setTitle(QStringLiteral("Kelvano"));
         if (!typeset::PaintPages(report.Lines(), FileStyle(separator), writer)) CannotWrite(path, file->errorString());
-    } else if (suffix == "tex") {
-        file->write(LatexDocument(report, separator));
-    } else {
-        file->write(HtmlPage(report, separator).toUtf8());
     }
     Finish(*file);
 }
@@ -92,6 +59,7 @@ QString ChooseReportFile(QWidget* parent) {
     return QFileDialog::getSaveFileName(parent, QString::fromUtf8("Зберегти звіт"), QString(),
                                         QString::fromUtf8("Сторінка HTML (*.html *.htm);;"
                                                           "Документ ODT (*.odt);;"
+                                                          "Документ Word (*.docx);;"
                                                           "Документ PDF (*.pdf);;"
                                                           "Документ LaTeX (*.tex)"));
 }

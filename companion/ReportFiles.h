@@ -15,11 +15,11 @@
 class QPrinter;
 class QWidget;
 
-// The formats by ending: .html (.htm), .odt, .pdf, .tex. A name with none of
-// them gets ".html".
+// The formats by ending: .html (.htm), .odt, .docx, .pdf, .tex. A name with
+// none of them gets ".html".
 void SaveReport(const linalg::WorkedReport& report, QString path, char decimalSeparator);
 
-// The desktop's save dialog, offering the four formats; "" when cancelled.
+// The desktop's save dialog, offering the five formats; "" when cancelled.
 QString ChooseReportFile(QWidget* parent);
 
 // Asks for a printer (false: cancelled), then prints the report on it.

@@ -18,7 +18,8 @@ declare -A may_include=(
   [companion/linalg]="mainwindow/core rtl"
   [companion/typeset]="companion/linalg"
   [mainwindow]="components mainwindow/core platform rtl"
-  [companion]="companion/typeset companion/linalg components app/frame platform rtl"
+  [companion/markup]="companion/linalg mainwindow/core rtl"
+  [companion]="companion/typeset companion/markup companion/linalg components app/frame platform rtl"
   [app]="mainwindow app/frame components mainwindow/core platform rtl"
 )
 # Code that only uses the program: it may include any layer.

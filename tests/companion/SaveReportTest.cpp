@@ -49,12 +49,13 @@ QString LastLine(const std::string& report) {
     return QString::fromStdString(report).trimmed().split(QLatin1Char('\n')).last().trimmed();
 }
 
-TEST_F(SaveReportTest, HtmlIsAPageWithTheReport) {
+// One page, not a page nested in another, its mathematics as MathML. What a
+// browser shows of it is checked in report-formats.py.
+TEST_F(SaveReportTest, HtmlIsOnePageWithMathMl) {
     const QByteArray page = SaveAs(QStringLiteral("report.html"));
     ASSERT_TRUE(page.startsWith("<!DOCTYPE html>")) << page.left(80).toStdString();
-    QTextDocument document;
-    document.setHtml(QString::fromUtf8(page));
-    EXPECT_TRUE(document.toPlainText().contains(LastLine(Output()))) << document.toPlainText().toStdString();
+    for (const char* element : {"<html", "<head", "<body", "</html>"}) EXPECT_EQ(page.count(element), 1) << element;
+    EXPECT_TRUE(page.contains("<math")) << page.toStdString();
 }
 
 // An OpenDocument text is a zip whose first entry, stored uncompressed,
@@ -64,6 +65,15 @@ TEST_F(SaveReportTest, OdtIsAnOpenDocumentText) {
     EXPECT_TRUE(odt.startsWith("PK\x03\x04"));
     EXPECT_TRUE(odt.contains("mimetypeapplication/vnd.oasis.opendocument.text"));
     EXPECT_TRUE(odt.contains("content.xml"));
+    EXPECT_TRUE(odt.contains("Object 1/content.xml")) << "a formula object";
+}
+
+// An Office Open XML document is a zip holding word/document.xml.
+TEST_F(SaveReportTest, DocxIsAWordDocument) {
+    const QByteArray docx = SaveAs(QStringLiteral("report.docx"));
+    EXPECT_TRUE(docx.startsWith("PK\x03\x04"));
+    EXPECT_TRUE(docx.contains("[Content_Types].xml"));
+    EXPECT_TRUE(docx.contains("word/document.xml"));
 }
 
 TEST_F(SaveReportTest, PdfIsAPdfDocument) {

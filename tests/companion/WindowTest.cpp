@@ -416,8 +416,8 @@ TEST_F(MatrixWindowTest, CtrlCCopiesTheSelectedReportText) {
 }
 
 // «Копіювати звіт» copies the whole report, every digit of long numbers
-// included, as plain text and as HTML.
-TEST_F(MatrixWindowTest, CopyReportCopiesTheWholeReportAsTextAndHtml) {
+// included, as plain text, as HTML with MathML and as RTF with equations.
+TEST_F(MatrixWindowTest, CopyReportCopiesTheWholeReportAsTextHtmlAndRtf) {
     const std::string big = "1" + std::string(60, '0');
     EnterByTyping(form, {{big, "1"}, {{big, "0"}, {"0", "3"}}});
     Click(form.ButtonOf(linalg::Method::Gauss));
@@ -428,7 +428,15 @@ TEST_F(MatrixWindowTest, CopyReportCopiesTheWholeReportAsTextAndHtml) {
     const std::string text = copied->text().toStdString();
     EXPECT_NE(text.find(big), std::string::npos) << text;
     EXPECT_EQ(text.find("цифр"), std::string::npos);
-    EXPECT_NE(copied->html().toStdString().find(big), std::string::npos);
+    const std::string html = copied->html().toStdString();
+    EXPECT_NE(html.find(big), std::string::npos);
+    EXPECT_NE(html.find("<math"), std::string::npos);
+    for (const char* format : {"text/rtf", "text/richtext"}) {
+        const std::string rtf = copied->data(QString::fromLatin1(format)).toStdString();
+        EXPECT_TRUE(rtf.starts_with("{\\rtf1")) << format;
+        EXPECT_NE(rtf.find("{\\mmath{\\*\\moMath "), std::string::npos) << format;
+        EXPECT_NE(rtf.find(big), std::string::npos) << format;
+    }
 }
 
 struct HelpCase {

@@ -32,7 +32,30 @@ run --method rank --matrix "1 2 3; 2 4 6" --rhs "1; 3"
 [ "$(tail -n 2 <<<"$out")" = $'rank A = 1\nrank (A | b) = 2' ] || fail "rank: ending $(tail -n 2 <<<"$out")"
 
 run --method=transpose --matrix="1 2 3" --format html
-grep -q '^<html>' <<<"$out" || fail "html: no page"
+grep -q '^<!DOCTYPE html>' <<<"$out" || fail "html: no page"
+
+# The packaged formats need a file; written there, nothing on standard output.
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+for format in pdf odt docx; do
+    run --method det --matrix "1 2; 3 4" --format $format
+    [ "$status" = 2 ] || fail "$format without --output: status $status"
+    grep -q -- "--output" <<<"$err" || fail "$format without --output: message $err"
+    run --method det --matrix "1 2; 3 4" --format $format --output "$dir/report.$format"
+    [ "$status" = 0 ] && [ -z "$out" ] || fail "$format: status $status, output $out"
+done
+[ "$(head -c 5 "$dir/report.pdf")" = "%PDF-" ] || fail "pdf: not a PDF"
+[ "$(head -c 2 "$dir/report.odt")" = "PK" ] || fail "odt: not a package"
+[ "$(head -c 2 "$dir/report.docx")" = "PK" ] || fail "docx: not a package"
+# A PDF under a name of any ending, and a text format into a file.
+run --method det --matrix "1 2; 3 4" --format pdf --output "$dir/report.data"
+[ "$(head -c 5 "$dir/report.data")" = "%PDF-" ] || fail "pdf under another ending: not a PDF"
+run --method det --matrix "1 2; 3 4" --format text --output "$dir/report.txt"
+[ "$(tail -n 1 "$dir/report.txt")" = "det A = -2" ] && [ -z "$out" ] || fail "text into a file"
+run --method det --matrix "1 2; 3 4" --format odt --output "$dir/missing/report.odt"
+[ "$status" = 1 ] || fail "unwritable output: status $status"
+run --method det --matrix "1 2; 3 4" --format rtf
+[ "$status" = 2 ] || fail "unknown format: status $status"
 
 run --method inverse --matrix "2 0; 0 4" --format latex
 grep -q 'documentclass' <<<"$out" || fail "latex: no document"
