@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "companion/PracticeCommandLine.h"
 #include "companion/linalg/Work.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Win1251.h"
@@ -99,6 +100,7 @@ linalg::TypedEntries Entries(const Task& task) {
 }  // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
+    if (const auto status = RunPracticeCommandLine(argc, argv)) return status;
     bool asked = false;
     for (int i = 1; i < argc; ++i) asked = asked || std::strncmp(argv[i], "--method", 8) == 0;
     if (!asked) return std::nullopt;

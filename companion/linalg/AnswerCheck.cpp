@@ -250,7 +250,7 @@ AnswerVerdict CheckAnswer(const LinearSystem& system, const StudentAnswer& answe
     verdict.verdict = "Правильно.";
     verdict.reasons = {parameters == 0
                            ? "x = " + VectorText(answer.constant) + " задовольняє кожне рівняння, і розв'язок єдиний."
-                           : "За будь-яких t_k відповідь задовольняє кожне рівняння й дає всі розв'язки (n − rank A = " +
+                           : "За будь-яких значень параметрів відповідь задовольняє кожне рівняння й дає всі розв'язки (n − rank A = " +
                                  Count(freedom) + ")."};
     return verdict;
 }

@@ -163,7 +163,7 @@ std::vector<ReportLine> PracticeChain::Meaning() const {
         std::vector<int> pivotColumns;
         for (int row = 0; row < rankA; ++row) pivotColumns.push_back(LeadingColumn(m, row, unknowns));
         const Solution solution = ReadSolution(m, pivotColumns);
-        report.Verdict(solution.kind == Solution::Kind::Unique ? "Розв'язок:" : "Загальний розв'язок (t_k ∈ ℝ):");
+        report.Verdict(solution.kind == Solution::Kind::Unique ? "Розв'язок:" : "Загальний розв'язок (параметри t — будь-які числа):");
         for (int j = 0; j < unknowns; ++j)
             report.Answer().Text(UnknownMarkup(j) + " = " + ExpressionMarkup(solution.unknowns[j]));
         break;

@@ -19,6 +19,7 @@ constexpr int kTriesPerVariant = 2000;
 constexpr int kTriesPerColumn = 50;
 // The integers beside the pivots of E, and the largest |value| of an answer's numerator per denominator unit.
 constexpr int kLargestCoupling = 2;
+constexpr int kTriesForWholeRightHandSides = 20;
 constexpr int kLargestAnswer = 5;
 
 // SplitMix64 (Steele, Lea, Flood): 64 bits a call, the same everywhere.
@@ -82,11 +83,12 @@ void CheckRequest(const VariantRequest& request) {
     }
 }
 
-// r pivot columns out of n, increasing; all of them when r = n.
+// r pivot columns out of n, increasing, the first always column 1 (a column
+// of zeros before it would leave an unknown out of every equation).
 std::vector<int> ChoosePivots(int rank, int columns, Generator& random) {
     std::vector<int> all(columns);
     for (int j = 0; j < columns; ++j) all[j] = j;
-    for (int k = 0; k < rank; ++k) std::swap(all[k], all[random.Between(k, columns - 1)]);
+    for (int k = 1; k < rank; ++k) std::swap(all[k], all[random.Between(k, columns - 1)]);
     std::vector<int> pivots(all.begin(), all.begin() + rank);
     std::sort(pivots.begin(), pivots.end());
     return pivots;
@@ -119,12 +121,15 @@ bool MakeMatrix(const VariantRequest& request, const std::vector<int>& pivots, c
                     e[k] = random.Between(-kLargestCoupling, kLargestCoupling);
             }
             placed = true;
+            bool zeros = true;
             for (int row = 0; row < request.rows; ++row) {
                 Rational sum = 0;
                 for (int k = 0; k < rank; ++k) sum += p(row, k) * e[k];
                 a(row, column) = sum;
                 placed = placed && InRange(sum, request);
+                zeros = zeros && sgn(sum) == 0;
             }
+            placed = placed && !zeros;
         }
         if (!placed) return false;
     }
@@ -171,11 +176,16 @@ bool TryVariant(const VariantRequest& request, Generator& random, std::vector<Va
     Matrix a(request.rows, request.columns);
     if (!MakeMatrix(request, pivots, p, random, a)) return false;
 
-    std::vector<Rational> values(rank);
-    for (Rational& value : values) value = Answer(request, random);
-    std::vector<Rational> b(request.rows);
-    for (int row = 0; row < request.rows; ++row)
-        for (int k = 0; k < rank; ++k) b[row] += p(row, k) * values[k];
+    // Fractional answers with whole right-hand sides where a few tries find them.
+    std::vector<Rational> b;
+    for (int attempt = 0; attempt < kTriesForWholeRightHandSides; ++attempt) {
+        std::vector<Rational> values(rank);
+        for (Rational& value : values) value = Answer(request, random);
+        b.assign(request.rows, 0);
+        for (int row = 0; row < request.rows; ++row)
+            for (int k = 0; k < rank; ++k) b[row] += p(row, k) * values[k];
+        if (std::all_of(b.begin(), b.end(), [](const Rational& v) { return v.get_den() == 1; })) break;
+    }
     if (request.kind == VariantKind::None) {
         const int magnitude = random.Between(1, 3);
         b[random.Between(0, request.rows - 1)] += random.Between(0, 1) == 0 ? -magnitude : magnitude;
@@ -287,7 +297,7 @@ std::vector<ReportLine> AnswerKey(const std::vector<Variant>& variants) {
         switch (solution.kind) {
         case Solution::Kind::None: key.Verdict("Система не має розв'язків"); break;
         case Solution::Kind::Unique: key.Verdict("Єдиний розв'язок:"); break;
-        case Solution::Kind::Infinite: key.Verdict("Загальний розв'язок (t_k ∈ ℝ):"); break;
+        case Solution::Kind::Infinite: key.Verdict("Загальний розв'язок (параметри t — будь-які числа):"); break;
         }
         for (int j = 0; j < static_cast<int>(solution.unknowns.size()) && j < unknowns; ++j)
             key.Answer().Text(UnknownMarkup(j) + " = " + ExpressionMarkup(solution.unknowns[j]));

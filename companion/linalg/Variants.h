@@ -12,11 +12,12 @@
 //   VariantsJson(request.seed, variants);  // {"seed": 1, "variants": [...]}
 //
 // How a system is made: the answer's shape is chosen first (the rank r and
-// the pivot columns), a reduced row echelon form E with those pivots and
+// the pivot columns, the first always the first column), a reduced row echelon form E with those pivots and
 // small integers beside them, and r values with denominators up to the
 // bound; A = P·E for a random P of rank r with entries in the range (column
-// by column, retried until A's entries are in the range too), and b = P·c,
-// plus one nudge outside the column space for a system with no solutions.
+// by column, retried until A's entries are in the range and none is a
+// column of zeros), and b = P·c (the values redrawn a few times in search of
+// whole b; fractional answers may leave fractions in b), plus one nudge outside the column space for a system with no solutions.
 // Every variant is then solved by Gauss–Jordan and kept only when it is
 // exactly of the kind asked, with answers within the bound, and unlike
 // every variant before it.

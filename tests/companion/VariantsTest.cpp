@@ -129,8 +129,8 @@ TEST(Variants, JsonIsTheSameOnEveryMachine) {
     request.seed = 7;
     EXPECT_EQ(linalg::VariantsJson(7, linalg::GenerateVariants(request)), 
               "{\"seed\": 7, \"variants\": [\n"
-              "  {\"number\": 1, \"matrix\": [[\"7\", \"2\"], [\"-3\", \"-9\"]], \"rhs\": [\"32\", \"-30\"], "
-              "\"kind\": \"unique\", \"rank\": 2, \"answer\": {\"x\": [\"4\", \"2\"]}},\n"
+              "  {\"number\": 1, \"matrix\": [[\"5\", \"7\"], [\"2\", \"-3\"]], \"rhs\": [\"-28\", \"12\"], "
+              "\"kind\": \"unique\", \"rank\": 2, \"answer\": {\"x\": [\"0\", \"-4\"]}},\n"
               "  {\"number\": 2, \"matrix\": [[\"1\", \"9\"], [\"-7\", \"2\"]], \"rhs\": [\"-36\", \"-8\"], "
               "\"kind\": \"unique\", \"rank\": 2, \"answer\": {\"x\": [\"0\", \"-4\"]}}\n"
               "]}\n");
