@@ -27,6 +27,7 @@
 #include "components/TLabel.h"
 #include "components/TStringGrid.h"
 
+class PracticePanel;
 class QPrinter;
 class QSpinBox;
 class QTabWidget;
@@ -61,8 +62,9 @@ public:
     ui::TBitBtn* HelpButton = nullptr;
     ui::TBitBtn* CloseButton = nullptr;
     ui::TMemo* ResultMemo = nullptr;
-    QTabWidget* ResultTabs = nullptr;  // the report, and the picture beside it
+    QTabWidget* ResultTabs = nullptr;  // the report, the picture and practice beside it
     SystemPicture* Picture = nullptr;
+    PracticePanel* Practice = nullptr;  // the student's own row operations
 
     // The button that runs each method.
     ui::TBitBtn* ButtonOf(linalg::Method method) const;

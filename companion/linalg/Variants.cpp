@@ -191,11 +191,13 @@ bool TryVariant(const VariantRequest& request, Generator& random, std::vector<Va
         b[random.Between(0, request.rows - 1)] += random.Between(0, 1) == 0 ? -magnitude : magnitude;
     }
     LinearSystem system(a, b);
-    const Elimination solved = SolveByGaussJordan(system);
-    if (solved.rankA != rank || solved.solution.kind != KindOf(request, rank) ||
-        !AnswerWithinBound(solved.solution, request.denominator) || !seen.insert(Key(system)).second)
+    // Solved as SolveByGaussJordan solves it, without keeping the steps.
+    const RowReduction reduced = ReduceRows(system.Augmented(), request.columns, Steps::Skipped);
+    Solution solution = ReadSolution(reduced.reduced, reduced.pivotColumns);
+    if (static_cast<int>(reduced.pivotColumns.size()) != rank || solution.kind != KindOf(request, rank) ||
+        !AnswerWithinBound(solution, request.denominator) || !seen.insert(Key(system)).second)
         return false;
-    variants.push_back({static_cast<int>(variants.size()) + 1, std::move(system), rank, solved.solution});
+    variants.push_back({static_cast<int>(variants.size()) + 1, std::move(system), rank, std::move(solution)});
     return true;
 }
 
