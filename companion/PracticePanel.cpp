@@ -74,9 +74,13 @@ std::vector<std::vector<std::string>> MatrixTexts(const std::string& text) {
 PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std::function<void(linalg::Method)> compare,
                              QWidget* parent)
     : QWidget(parent), entries_(std::move(entries)), compare_(std::move(compare)) {
+    // The window's own face has no arrows, subscripts or "−"; the reports' notation needs them.
+    QFont notation = font();
+    notation.setFamily(QStringLiteral("DejaVu Sans"));
+    setFont(notation);
     ShapeBox = new QComboBox(this);
     for (const ShapeChoice& choice : kShapes) ShapeBox->addItem(QString::fromUtf8(choice.caption));
-    StartButton = Button("Почати з введеної матриці", this, [this] { Start(); });
+    StartButton = Button("Почати", this, [this] { Start(); });
 
     KindBox = new QComboBox(this);
     KindBox->addItems({QString::fromUtf8("Rᵢ ↔ Rⱼ"), QString::fromUtf8("k·Rᵢ → Rᵢ"), QString::fromUtf8("Rᵢ + k·Rⱼ → Rᵢ")});
@@ -86,7 +90,7 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
     TargetBox->setPrefix(QStringLiteral("i = "));
     SourceBox->setPrefix(QStringLiteral("j = "));
     FactorEdit = Edit("k", this);
-    FactorEdit->setMaximumWidth(80);
+    FactorEdit->setMaximumWidth(60);
     ApplyButton = Button("Застосувати", this, [this] { ApplyPicked(); });
     OperationEdit = Edit("або введіть: R2 - 3R1 -> R2", this);
     OperationEdit->setAccessibleName(QString::fromUtf8("Перетворення"));
@@ -107,13 +111,15 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, action);
     }
+    StartButton->setToolTip(QString::fromUtf8("Почати з матриці, введеної вгорі"));
     CompareButton = Button("Порівняти з розв'язком", this,
                            [this] { compare_(kShapes[ShapeBox->currentIndex()].compared); });
-    SaveButton = Button("Зберегти ланцюжок…", this, [this] {
+    SaveButton = Button("Зберегти…", this, [this] {
         if (!chain_) return;
         const QString path = ChooseReportFile(this);
         if (!path.isEmpty()) SaveReport(linalg::WorkedReport(chain_->Report(), {}), path, rtl::DecimalSeparator());
     });
+    SaveButton->setToolTip(QString::fromUtf8("Зберегти ланцюжок перетворень як звіт"));
 
     ChainView = new QPlainTextEdit(this);
     ChainView->setReadOnly(true);
