@@ -38,7 +38,8 @@ RowOperation Operation(const uint8_t* bytes, int rows) {
     const int target = bytes[1] % rows;
     int source = bytes[2] % rows;
     if (source == target) source = (source + 1) % rows;
-    switch (bytes[0] % 3) {
+    // One row has no other row to swap with or add: only scaling is left.
+    switch (rows == 1 ? 1 : bytes[0] % 3) {
     case 0: return RowOperation::Swap(target, source);
     case 1: return RowOperation::Scale(target, Factor(bytes[3]));
     default: return RowOperation::AddMultiple(target, Factor(bytes[3]), source);
@@ -117,10 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         typo(data[at + 1] % rows, data[at + 2] % (unknowns + 1)) += 1;
         FUZZ_CHECK(!CheckStep(before, operation, typo).right, written);
     }
-    if (rows > 1) {
-        chain.Undo();
-        chain.Redo();
-    }
+    chain.Undo();
+    chain.Redo();
 
     // The system the chain ends on has the same ranks and the same solutions.
     const LinearSystem transformed = SystemOf(chain.Current());

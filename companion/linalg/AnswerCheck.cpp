@@ -221,7 +221,7 @@ AnswerVerdict CheckAnswer(const LinearSystem& system, const StudentAnswer& answe
                                    : "Загальний розв'язок має n − rank A = " + Count(unknowns) + " − " +
                                          Count(truth.rankA) + " = " + Count(freedom) + " парам., а у відповіді " +
                                          Count(parameters) + "."});
-    const std::vector<Rational> zeros(unknowns);
+    const std::vector<Rational> zeros(static_cast<size_t>(a.Rows()));  // A·direction must be 0 in every equation
     for (size_t k = 0; k < parameters; ++k) {
         const int row = FirstFailingRow(a, answer.directions[k], zeros);
         if (row < 0) continue;

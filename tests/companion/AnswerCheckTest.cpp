@@ -151,6 +151,15 @@ TEST(AnswerCheck, MissedSolutionIsShownAndIsOne) {
     EXPECT_EQ(verdict.reasons[1], "Наприклад, x = (0; 0; 3; 1) — розв'язок, якого відповідь не дає.");
 }
 
+// More equations than unknowns: each direction is checked in every equation.
+TEST(AnswerCheck, DirectionsAgainstEveryEquationOfATallSystem) {
+    const LinearSystem zeros(Matrix{{0}, {0}, {0}}, {0, 0, 0});
+    EXPECT_TRUE(linalg::CheckAnswer(zeros, linalg::ReadAnswer("t1", 1)).Right());
+    const LinearSystem tall(Matrix{{1, 1}, {2, 2}, {0, 0}, {1, 1}}, {2, 4, 0, 2});
+    EXPECT_TRUE(linalg::CheckAnswer(tall, linalg::ReadAnswer("2 - t1; t1", 2)).Right());
+    EXPECT_EQ(linalg::CheckAnswer(tall, linalg::ReadAnswer("2 - t1; 2t1", 2)).fault, AnswerFault::DirectionLeaves);
+}
+
 TEST(AnswerCheck, InconsistentSystem) {
     const LinearSystem system(Matrix{{1, 1}, {2, 2}}, {1, 3});
     EXPECT_TRUE(linalg::CheckAnswer(system, linalg::ReadAnswer("немає розв'язків", 2)).Right());
