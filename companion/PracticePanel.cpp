@@ -120,6 +120,10 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
         if (!path.isEmpty()) SaveReport(linalg::WorkedReport(chain_->Report(), {}), path, rtl::DecimalSeparator());
     });
     SaveButton->setToolTip(QString::fromUtf8("Зберегти ланцюжок перетворень як звіт"));
+    PrintButton = Button("Друкувати…", this, [this] {
+        if (chain_)
+            PrintReport(linalg::WorkedReport(chain_->Report(), {}), rtl::DecimalSeparator(), AskForPrinter, this);
+    });
 
     ChainView = new QPlainTextEdit(this);
     ChainView->setReadOnly(true);
@@ -146,7 +150,7 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
         return layout;
     };
     auto* whole = new QVBoxLayout(this);
-    whole->addLayout(row({ShapeBox, StartButton, UndoButton, RedoButton, CompareButton, SaveButton}));
+    whole->addLayout(row({ShapeBox, StartButton, UndoButton, RedoButton, CompareButton, SaveButton, PrintButton}));
     whole->addLayout(row({KindBox, TargetBox, SourceBox, FactorEdit, ApplyButton, OperationEdit}, OperationEdit));
     whole->addWidget(ChainView, 1);
     whole->addWidget(MessageLabel);
@@ -309,4 +313,5 @@ void PracticePanel::UpdateControls() {
     UndoButton->setEnabled(started && chain_->CanUndo());
     RedoButton->setEnabled(started && chain_->CanRedo());
     SaveButton->setEnabled(started);
+    PrintButton->setEnabled(started);
 }

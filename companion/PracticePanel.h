@@ -44,6 +44,7 @@ public:
     QPushButton* RedoButton = nullptr;
     QPushButton* CompareButton = nullptr;
     QPushButton* SaveButton = nullptr;
+    QPushButton* PrintButton = nullptr;
     QPlainTextEdit* ChainView = nullptr;
     QLabel* MessageLabel = nullptr;    // what the matrix means, or why a step was refused
     QLineEdit* AnswerEdit = nullptr;

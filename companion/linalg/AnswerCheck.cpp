@@ -18,27 +18,14 @@ constexpr const char* kAnswerForms =
 
 [[noreturn]] void BadAnswer(const std::string& reason) { throw AnswerFormatError(reason + kAnswerForms); }
 
-std::string Normalized(std::string_view text) {
-    static const std::pair<std::string_view, std::string_view> kSpellings[] = {
-        {"₀", "0"}, {"₁", "1"}, {"₂", "2"}, {"₃", "3"}, {"₄", "4"}, {"₅", "5"}, {"₆", "6"}, {"₇", "7"},
-        {"₈", "8"}, {"₉", "9"}, {"−", "-"}, {"–", "-"}, {"·", "*"}, {"⋅", "*"}, {"×", "*"}, {"t_", "t"},
-    };
-    std::string result;
-    for (size_t i = 0; i < text.size();) {
-        bool replaced = false;
-        for (const auto& [from, to] : kSpellings) {
-            if (text.substr(i, from.size()) == from) {
-                result += to;
-                i += from.size();
-                replaced = true;
-                break;
-            }
-        }
-        if (replaced) continue;
-        const char c = text[i++];
-        if (!std::isspace(static_cast<unsigned char>(c))) result += c == ',' ? '.' : c;
-    }
-    return result;
+// The answer in one alphabet, "t_1" as "t1" and the decimal comma as a point
+// (the values are split by ";").
+std::string Normalized(std::string_view typed) {
+    std::string text = PlainNotation(typed);
+    for (size_t at; (at = text.find("t_")) != std::string::npos;) text.erase(at + 1, 1);
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return text;
 }
 
 bool SaysNone(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "companion/linalg/ExactNumber.h"
+#include "companion/linalg/PracticeText.h"
 #include "companion/linalg/RationalText.h"
 #include "rtl/Exceptions.h"
 
@@ -17,32 +18,6 @@ constexpr const char* kForms = " Пишіть, наприклад: R2 − 3R1 �
 std::string RowName(int row) { return "R" + std::to_string(row + 1); }
 
 [[noreturn]] void Refuse(const std::string& reason) { throw RowOperationError(reason); }
-
-// The typed text in one alphabet: ASCII arrows and minus, plain digits, no
-// spaces, "*" for every multiplication sign.
-std::string Normalized(std::string_view text) {
-    static const std::pair<std::string_view, std::string_view> kSpellings[] = {
-        {"₀", "0"}, {"₁", "1"}, {"₂", "2"}, {"₃", "3"}, {"₄", "4"}, {"₅", "5"}, {"₆", "6"}, {"₇", "7"},
-        {"₈", "8"}, {"₉", "9"}, {"−", "-"}, {"–", "-"}, {"→", "->"}, {"↔", "<->"}, {"⟷", "<->"},
-        {"·", "*"}, {"⋅", "*"}, {"×", "*"},
-    };
-    std::string result;
-    for (size_t i = 0; i < text.size();) {
-        bool replaced = false;
-        for (const auto& [from, to] : kSpellings) {
-            if (text.substr(i, from.size()) == from) {
-                result += to;
-                i += from.size();
-                replaced = true;
-                break;
-            }
-        }
-        if (replaced) continue;
-        const char c = text[i++];
-        if (!std::isspace(static_cast<unsigned char>(c))) result += c;
-    }
-    return result;
-}
 
 class Reader {
 public:
@@ -110,7 +85,7 @@ private:
 };
 
 RowOperation Read(std::string_view typed, int rows) {
-    const std::string text = Normalized(typed);
+    const std::string text = PlainNotation(typed);
     const std::string quoted = "«" + std::string(typed) + "»";
     const auto notAnOperation = [&]() -> RowOperation {
         Refuse(quoted + " не є елементарним перетворенням рядків." + kForms);
