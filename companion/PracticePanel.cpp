@@ -160,8 +160,8 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
 }
 
 std::optional<linalg::LinearSystem> PracticePanel::System() const {
-    const linalg::TypedEntries entries = entries_();
     if (kShapes[ShapeBox->currentIndex()].shape != linalg::PracticeShape::System) return std::nullopt;
+    const linalg::TypedEntries entries = entries_();
     return linalg::LinearSystem::FromTexts(entries.a, entries.b, rtl::DecimalSeparator());
 }
 
