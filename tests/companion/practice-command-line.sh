@@ -26,6 +26,19 @@ run --generate 3 --size 3x4 --kind rank=2 --seed 11 --format json
 
 run --generate 2 --size 2x2 --kind none --seed 3 --format text
 grep -q '^Варіант 2$' <<<"$out" || fail "generate text: no second variant"
+# The key with each variant worked, and a sheet as PDF with no display at all.
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+run --generate 1 --size 2x2 --kind unique --seed 4 --format text --key "$workdir/key.txt" --worked
+[ "$status" = 0 ] || fail "generate key: status $status ($err)"
+grep -q '^Варіант 1 — відповідь$' "$workdir/key.txt" && grep -q '^Розширена матриця системи (A | b):$' "$workdir/key.txt" ||
+    fail "generate key: no answer or no worked report"
+run --generate 2 --size 2x3 --kind infinite --format pdf --output "$workdir/sheet" --key "$workdir/key"
+[ "$status" = 0 ] && [ "$(head -c 4 "$workdir/sheet.pdf")" = "%PDF" ] && [ "$(head -c 4 "$workdir/key.pdf")" = "%PDF" ] ||
+    fail "generate pdf: status $status ($err)"
+run --generate 2 --size 2x3 --kind infinite --format pdf
+[ "$status" = 2 ] || fail "generate pdf to standard output: status $status"
+
 run --generate 2 --size 7x2 --kind unique --format text
 [ "$status" = 2 ] || fail "generate 7x2: status $status"
 
