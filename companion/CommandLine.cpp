@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "companion/PracticeCommandLine.h"
 #include "companion/ReportFiles.h"
 #include "companion/linalg/ExactNumber.h"
 #include "companion/linalg/Work.h"
@@ -287,6 +288,7 @@ bool Given(int argc, char** argv, std::string_view option) {
 }  // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
+    if (const auto status = RunPracticeCommandLine(argc, argv)) return status;
     const Mode* chosen = nullptr;
     for (const Mode& mode : kModes)
         if (!chosen && Given(argc, argv, mode.option)) chosen = &mode;

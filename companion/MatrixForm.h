@@ -28,6 +28,7 @@
 #include "components/TLabel.h"
 #include "components/TStringGrid.h"
 
+class PracticePanel;
 class QPrinter;
 class QRadioButton;
 class QSpinBox;
@@ -55,11 +56,12 @@ public:
     ui::TBitBtn* HelpButton = nullptr;
     ui::TBitBtn* CloseButton = nullptr;
     ui::TMemo* ResultMemo = nullptr;
-    QTabWidget* ResultTabs = nullptr;  // the report, and the picture beside it
+    QTabWidget* ResultTabs = nullptr;  // the report, the picture and practice beside it
     SystemPicture* Picture = nullptr;
     // How much of the working a report shows: «коротко» (the default) or «докладно».
     QRadioButton* ShortReportButton = nullptr;
     QRadioButton* FullReportButton = nullptr;
+    PracticePanel* Practice = nullptr;  // the student's own row operations
 
     // The button that runs each method of the table of methods, made from
     // its row; never null.

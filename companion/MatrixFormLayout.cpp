@@ -22,6 +22,7 @@
 
 #include "companion/FlowLayout.h"
 #include "companion/MatrixForm.h"
+#include "companion/PracticePanel.h"
 #include "companion/SystemPicture.h"
 
 namespace {
@@ -110,6 +111,11 @@ void TMatrixForm::LayOut() {
     ResultTabs->addTab(ResultMemo->Widget(), QString::fromUtf8("Звіт"));
     Picture = new SystemPicture(ResultTabs);
     ResultTabs->addTab(Picture, QString::fromUtf8("Рисунок"));
+    Practice = new PracticePanel([this] { return Entries(); }, [this](linalg::Method method) {
+        Run(method);
+        ResultTabs->setCurrentIndex(0);
+    }, ResultTabs);
+    ResultTabs->addTab(Practice, QString::fromUtf8("Практика"));
 
     auto* whole = new QVBoxLayout(client);
     whole->addWidget(TitleLabel->Widget(), 0, Qt::AlignHCenter);

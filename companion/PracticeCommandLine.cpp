@@ -1,0 +1,315 @@
+#include "companion/PracticeCommandLine.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "companion/ReportFiles.h"
+#include "companion/linalg/AnswerCheck.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/PracticeChain.h"
+#include "companion/linalg/Render.h"
+#include "companion/linalg/RowOperationText.h"
+#include "companion/linalg/Variants.h"
+#include "companion/linalg/Work.h"
+#include "rtl/DecimalSeparator.h"
+#include "rtl/Win1251.h"
+
+namespace companion {
+
+namespace {
+
+constexpr int kWrong = 1;
+constexpr int kBadInput = 2;
+
+constexpr const char* kUsage =
+    "Використання:\n"
+    "  Kelvano_Act.exe --generate COUNT --size MxN --kind unique|none|infinite|rank=R [--entries -9..9]\n"
+    "      [--denominator D] [--seed S] [--worked] --format text|html|latex|pdf|odt|json [--output FILE] [--key FILE]\n"
+    "  Kelvano_Act.exe --check --matrix \"2 1; 1 3\" --rhs \"5; 10\" --answer \"1; 3\"\n"
+    "  Kelvano_Act.exe --method rows --matrix \"1 2; 3 4\" [--rhs \"5; 6\"] --ops \"R2 - 3R1 -> R2; R1 <-> R2\"\n"
+    "      [--format text|html|latex|pdf|odt --output FILE]\n";
+
+const std::set<std::string> kFlags = {"--check", "--worked"};
+
+// "--name value", "--name=value", or a flag alone; throws std::invalid_argument.
+std::map<std::string, std::string> Arguments(int argc, char** argv, const std::set<std::string>& known) {
+    std::map<std::string, std::string> values;
+    for (int i = 1; i < argc; ++i) {
+        std::string name = argv[i];
+        if (name.rfind("--", 0) != 0) throw std::invalid_argument("unexpected argument " + name);
+        std::string value;
+        if (const size_t equals = name.find('='); equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.erase(equals);
+        } else if (!kFlags.count(name)) {
+            if (i + 1 == argc) throw std::invalid_argument(name + " needs a value");
+            value = argv[++i];
+        }
+        if (!known.count(name)) throw std::invalid_argument("unknown option " + name);
+        values[name] = value;
+    }
+    return values;
+}
+
+std::string Required(const std::map<std::string, std::string>& values, const std::string& name) {
+    const auto found = values.find(name);
+    if (found == values.end()) throw std::invalid_argument(name + " is needed");
+    return found->second;
+}
+
+std::string Optional(const std::map<std::string, std::string>& values, const std::string& name,
+                     const std::string& otherwise) {
+    const auto found = values.find(name);
+    return found == values.end() ? otherwise : found->second;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == separator) parts.emplace_back();
+        else parts.back() += c;
+    }
+    return parts;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream stream(text);
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+std::vector<std::vector<std::string>> MatrixTexts(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& row : Split(text, ';')) rows.push_back(Words(row));
+    return rows;
+}
+
+std::vector<std::string> ColumnTexts(const std::string& text) {
+    std::vector<std::string> entries;
+    for (const std::string& entry : Split(text, ';')) {
+        const std::vector<std::string> words = Words(entry);
+        if (words.size() != 1) throw std::invalid_argument("--rhs takes one entry per row");
+        entries.push_back(words[0]);
+    }
+    return entries;
+}
+
+int Number(const std::string& text, const std::string& option) {
+    size_t used = 0;
+    int value = 0;
+    try {
+        value = std::stoi(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size()) throw std::invalid_argument(option + " takes a whole number");
+    return value;
+}
+
+// Where a sheet goes: the formats written as text on standard output or
+// into a file, and those only SaveReport writes, into a file.
+const std::set<std::string> kTextFormats = {"text", "html", "latex"};
+const std::set<std::string> kFileFormats = {"pdf", "odt"};
+
+std::string Rendered(const std::vector<linalg::ReportLine>& lines, const std::string& format, char separator) {
+    const linalg::NumberStyle style = linalg::NumberStyle::Whole(separator);
+    if (format == "html") return linalg::RenderHtml(lines, style);
+    if (format == "latex") return linalg::RenderLatex(lines, style);
+    return linalg::RenderPlainText(lines, style);
+}
+
+void WriteTextFile(const std::string& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    if (!file.flush()) throw Exception(rtl::Win1251FromUtf8("Не вдалося записати файл «" + path + "»."));
+}
+
+// The one door every sheet goes out through; path "" is standard output.
+void WriteSheet(const std::vector<linalg::ReportLine>& lines, const std::string& format, const std::string& path,
+                char separator) {
+    if (kFileFormats.count(format)) {
+        if (path.empty()) throw std::invalid_argument("--format " + format + " needs --output FILE");
+        // SaveReport lays the report out with Qt's fonts: an application without a display.
+        if (!QGuiApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "Kelvano_Act.exe";
+            static char* argv[] = {name, nullptr};
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            static QGuiApplication application(argc, argv);
+        }
+        QString file = QString::fromStdString(path);
+        if (!file.endsWith("." + QString::fromStdString(format), Qt::CaseInsensitive))
+            file += "." + QString::fromStdString(format);
+        SaveReport(linalg::WorkedReport(lines, {}), file, separator);
+        return;
+    }
+    const std::string text = Rendered(lines, format, separator);
+    if (path.empty()) std::cout << text << std::flush;
+    else WriteTextFile(path, text);
+}
+
+std::string CheckedFormat(const std::string& format, bool jsonToo) {
+    if (kTextFormats.count(format) || kFileFormats.count(format) || (jsonToo && format == "json")) return format;
+    throw std::invalid_argument("unknown format " + format);
+}
+
+linalg::VariantRequest ReadRequest(const std::map<std::string, std::string>& values) {
+    linalg::VariantRequest request;
+    request.count = Number(Required(values, "--generate"), "--generate");
+    const std::string size = Required(values, "--size");
+    const size_t by = size.find_first_of("xX×");
+    if (by == std::string::npos) throw std::invalid_argument("--size takes MxN");
+    request.rows = Number(size.substr(0, by), "--size");
+    request.columns = Number(size.substr(size.find_first_of("0123456789", by)), "--size");
+    const std::string kind = Required(values, "--kind");
+    if (kind == "unique") request.kind = linalg::VariantKind::Unique;
+    else if (kind == "none") request.kind = linalg::VariantKind::None;
+    else if (kind == "infinite") request.kind = linalg::VariantKind::Infinite;
+    else if (kind.rfind("rank=", 0) == 0) {
+        request.kind = linalg::VariantKind::Rank;
+        request.rank = Number(kind.substr(5), "--kind rank=R");
+    } else {
+        throw std::invalid_argument("--kind takes unique, none, infinite or rank=R");
+    }
+    const std::string entries = Optional(values, "--entries", "-9..9");
+    const size_t dots = entries.find("..");
+    if (dots == std::string::npos) throw std::invalid_argument("--entries takes LOW..HIGH");
+    request.lowestEntry = Number(entries.substr(0, dots), "--entries");
+    request.highestEntry = Number(entries.substr(dots + 2), "--entries");
+    request.denominator = Number(Optional(values, "--denominator", "1"), "--denominator");
+    const std::string seed = Optional(values, "--seed", "1");
+    if (seed.empty() || seed.find_first_not_of("0123456789") != std::string::npos || seed.size() > 19)
+        throw std::invalid_argument("--seed takes a whole number from 0");
+    request.seed = std::stoull(seed);
+    return request;
+}
+
+// Each variant's worked Gauss–Jordan report, after its answer.
+std::vector<linalg::ReportLine> WorkedKey(const std::vector<linalg::Variant>& variants, char separator) {
+    linalg::ReportBuilder key;
+    for (const linalg::Variant& variant : variants) {
+        key.Append(linalg::AnswerKey({variant}));
+        linalg::TypedEntries entries;
+        for (int i = 0; i < variant.system.Order(); ++i) {
+            entries.a.emplace_back();
+            for (int j = 0; j < variant.system.Unknowns(); ++j)
+                entries.a.back().push_back(variant.system.A()(i, j).get_str());
+            entries.b.push_back(variant.system.B()[i].get_str());
+        }
+        key.Append(linalg::Work(linalg::Method::GaussJordan, entries, separator).Lines());
+        key.Blank();
+    }
+    return key.lines;
+}
+
+int Generate(int argc, char** argv, char separator) {
+    const auto values = Arguments(argc, argv,
+                                  {"--generate", "--size", "--kind", "--entries", "--denominator", "--seed", "--format",
+                                   "--output", "--key", "--worked"});
+    const linalg::VariantRequest request = ReadRequest(values);
+    const std::string format = CheckedFormat(Required(values, "--format"), true);
+    const std::string output = Optional(values, "--output", "");
+    const std::vector<linalg::Variant> variants = linalg::GenerateVariants(request);
+    if (format == "json") {
+        if (values.count("--key")) throw std::invalid_argument("--format json holds the answers: no --key");
+        const std::string json = linalg::VariantsJson(request.seed, variants);
+        if (output.empty()) std::cout << json << std::flush;
+        else WriteTextFile(output, json);
+        return 0;
+    }
+    WriteSheet(linalg::TaskSheet(variants), format, output, separator);
+    if (values.count("--key"))
+        WriteSheet(values.count("--worked") ? WorkedKey(variants, separator) : linalg::AnswerKey(variants), format,
+                   values.at("--key"), separator);
+    return 0;
+}
+
+int Check(int argc, char** argv, char separator) {
+    const auto values = Arguments(argc, argv, {"--check", "--matrix", "--rhs", "--answer"});
+    const linalg::LinearSystem system = linalg::LinearSystem::FromTexts(
+        MatrixTexts(Required(values, "--matrix")), ColumnTexts(Required(values, "--rhs")), separator);
+    const linalg::AnswerVerdict verdict =
+        linalg::CheckAnswer(system, linalg::ReadAnswer(Required(values, "--answer"), system.Unknowns()));
+    linalg::ReportBuilder report;
+    report.Verdict(verdict.verdict);
+    for (const std::string& reason : verdict.reasons) report.Sentence(reason);
+    std::cout << Rendered(report.lines, "text", separator) << std::flush;
+    return verdict.Right() ? 0 : kWrong;
+}
+
+int Rows(int argc, char** argv, char separator) {
+    const auto values = Arguments(argc, argv, {"--method", "--matrix", "--rhs", "--ops", "--format", "--output"});
+    const std::string format = CheckedFormat(Optional(values, "--format", "text"), false);
+    const auto matrixTexts = MatrixTexts(Required(values, "--matrix"));
+    linalg::Matrix start(0, 0);
+    linalg::PracticeShape shape = linalg::PracticeShape::Matrix;
+    if (values.count("--rhs")) {
+        start = linalg::LinearSystem::FromTexts(matrixTexts, ColumnTexts(values.at("--rhs")), separator).Augmented();
+        shape = linalg::PracticeShape::System;
+    } else {
+        start = linalg::CoefficientMatrixFromTexts(matrixTexts, separator);
+    }
+    linalg::PracticeChain chain(start, shape);
+    const std::vector<std::string> operations = Split(Required(values, "--ops"), ';');
+    for (size_t k = 0; k < operations.size(); ++k) {
+        if (Words(operations[k]).empty() && k + 1 == operations.size() && k > 0) break;  // a closing ";"
+        try {
+            chain.Apply(linalg::ParseRowOperation(operations[k], start.Rows()));
+        } catch (const linalg::RowOperationError& error) {
+            throw linalg::RowOperationError("Крок " + std::to_string(k + 1) + ": " + error.what());
+        }
+    }
+    WriteSheet(chain.Report(), format, Optional(values, "--output", ""), separator);
+    return 0;
+}
+
+bool Has(int argc, char** argv, const char* option) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], option, std::strlen(option)) == 0) return true;
+    return false;
+}
+
+bool AsksForRows(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--method=rows") == 0) return true;
+        if (std::strcmp(argv[i], "--method") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "rows") == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<int> RunPracticeCommandLine(int argc, char** argv) {
+    const bool generate = Has(argc, argv, "--generate");
+    const bool check = Has(argc, argv, "--check");
+    const bool rows = AsksForRows(argc, argv);
+    if (!generate && !check && !rows) return std::nullopt;
+
+    const char separator = rtl::UserDecimalSeparator();
+    try {
+        if (generate) return Generate(argc, argv, separator);
+        if (check) return Check(argc, argv, separator);
+        return Rows(argc, argv, separator);
+    } catch (const Exception& error) {  // a bad entry, a file not written
+        std::cerr << rtl::Utf8FromWin1251(error.Message()) << "\n";
+    } catch (const linalg::RowOperationError& error) {
+        std::cerr << error.what() << "\n";
+    } catch (const linalg::AnswerFormatError& error) {
+        std::cerr << error.what() << "\n";
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "Kelvano_Act.exe: " << error.what() << "\n" << kUsage;
+    }
+    return kBadInput;
+}
+
+}  // namespace companion

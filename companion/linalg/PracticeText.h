@@ -1,0 +1,33 @@
+#pragma once
+// How practice writes its values in sentences: fractions with the
+// typographic minus, unknowns x_1 … x_n and parameters t_1 … t_k (the names
+// a student types the answer in), substitutions into an equation.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/Matrix.h"
+#include "companion/linalg/Rational.h"
+
+namespace linalg {
+
+// A typed operation or answer in one alphabet: subscript digits as digits,
+// "−" and "–" as "-", "→" as "->", "↔" as "<->", "·", "⋅" and "×" as "*",
+// and no spaces: "R₂ − 3 R₁ → R₂" -> "R2-3R1->R2".
+std::string PlainNotation(std::string_view typed);
+
+// "−3/4", "5".
+std::string SignedFraction(const Rational& value);
+// "x_2" (markup: "_" and digits make a subscript).
+std::string UnknownMarkup(int unknown);
+// constant + Σ coefficient·t_k: "1 − 2·t_1 + 1/2·t_2", "t_1", "0".
+std::string ExpressionMarkup(const AffineExpression& expression);
+// Row `row` of A with the values put in, and its sum:
+// "2·1 + (−1)·(−3) + 0·1/2 = 5".
+std::string SubstitutionText(const Matrix& a, int row, const std::vector<Rational>& values);
+// The value of A·x in row `row`.
+Rational RowTimes(const Matrix& a, int row, const std::vector<Rational>& values);
+
+}  // namespace linalg

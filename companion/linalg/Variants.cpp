@@ -1,0 +1,311 @@
+#include "companion/linalg/Variants.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "companion/linalg/PracticeText.h"
+#include "companion/linalg/RationalText.h"
+#include "companion/linalg/RowReduction.h"
+#include "companion/linalg/Work.h"
+
+namespace linalg {
+
+namespace {
+
+// Tries for one variant before the request is given up as too narrow.
+constexpr int kTriesPerVariant = 2000;
+// Tries for one column of A = P·E to land in the range.
+constexpr int kTriesPerColumn = 50;
+// The integers beside the pivots of E, and the largest |value| of an answer's numerator per denominator unit.
+constexpr int kLargestCoupling = 2;
+constexpr int kTriesForWholeRightHandSides = 20;
+constexpr int kLargestAnswer = 5;
+
+// SplitMix64 (Steele, Lea, Flood): 64 bits a call, the same everywhere.
+class Generator {
+public:
+    explicit Generator(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [lowest, highest]: draws above the last whole multiple of the span are redrawn.
+    int Between(int lowest, int highest) {
+        const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(highest) - lowest) + 1;
+        const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+        std::uint64_t draw;
+        do draw = Next();
+        while (draw >= limit);
+        return static_cast<int>(static_cast<std::int64_t>(lowest) + static_cast<std::int64_t>(draw % span));
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+[[noreturn]] void Refuse(const std::string& reason) { throw std::invalid_argument(reason); }
+
+int ChooseRank(const VariantRequest& request, Generator& random) {
+    const int m = request.rows, n = request.columns;
+    switch (request.kind) {
+    case VariantKind::Unique: return n;
+    case VariantKind::None: return random.Between(1, std::min(m - 1, n));
+    case VariantKind::Infinite: return random.Between(1, std::min(m, n - 1));
+    case VariantKind::Rank: return request.rank;
+    }
+    return n;
+}
+
+void CheckRequest(const VariantRequest& request) {
+    const int m = request.rows, n = request.columns;
+    if (request.count < 1) Refuse("Кількість варіантів має бути не менше 1.");
+    if (m < 1 || m > kLargestSize || n < 1 || n > kLargestSize)
+        Refuse("Розмір системи — від 1 × 1 до " + std::to_string(kLargestSize) + " × " + std::to_string(kLargestSize) + ".");
+    if (request.lowestEntry > request.highestEntry) Refuse("Порожній проміжок елементів.");
+    if (request.denominator < 1) Refuse("Найбільший знаменник відповіді має бути не менше 1.");
+    switch (request.kind) {
+    case VariantKind::Unique:
+        if (m < n) Refuse("Єдиний розв'язок можливий, лише коли рівнянь не менше, ніж невідомих.");
+        break;
+    case VariantKind::None:
+        if (m < 2) Refuse("Несумісна система потребує щонайменше двох рівнянь.");
+        break;
+    case VariantKind::Infinite:
+        if (n < 2) Refuse("Безліч розв'язків (з ненульовим рангом) потребує щонайменше двох невідомих.");
+        break;
+    case VariantKind::Rank:
+        if (request.rank < 1 || request.rank > std::min(m, n))
+            Refuse("Ранг має бути від 1 до " + std::to_string(std::min(m, n)) + ".");
+        break;
+    }
+}
+
+// r pivot columns out of n, increasing, the first always column 1 (a column
+// of zeros before it would leave an unknown out of every equation).
+std::vector<int> ChoosePivots(int rank, int columns, Generator& random) {
+    std::vector<int> all(columns);
+    for (int j = 0; j < columns; ++j) all[j] = j;
+    for (int k = 1; k < rank; ++k) std::swap(all[k], all[random.Between(k, columns - 1)]);
+    std::vector<int> pivots(all.begin(), all.begin() + rank);
+    std::sort(pivots.begin(), pivots.end());
+    return pivots;
+}
+
+Rational Answer(const VariantRequest& request, Generator& random) {
+    const int denominator = random.Between(1, request.denominator);
+    Rational value(random.Between(-kLargestAnswer * denominator, kLargestAnswer * denominator), denominator);
+    value.canonicalize();
+    return value;
+}
+
+bool InRange(const Rational& value, const VariantRequest& request) {
+    return value.get_den() == 1 && value >= request.lowestEntry && value <= request.highestEntry;
+}
+
+// A = P·E, built column by column; false when a column stays out of range.
+bool MakeMatrix(const VariantRequest& request, const std::vector<int>& pivots, const Matrix& p, Generator& random,
+                Matrix& a) {
+    const int rank = static_cast<int>(pivots.size());
+    for (int column = 0; column < request.columns; ++column) {
+        const auto pivot = std::find(pivots.begin(), pivots.end(), column);
+        bool placed = false;
+        for (int attempt = 0; attempt < kTriesPerColumn && !placed; ++attempt) {
+            std::vector<Rational> e(rank);  // column `column` of E
+            if (pivot != pivots.end()) {
+                e[pivot - pivots.begin()] = 1;
+            } else {
+                for (int k = 0; k < rank && pivots[k] < column; ++k)
+                    e[k] = random.Between(-kLargestCoupling, kLargestCoupling);
+            }
+            placed = true;
+            bool zeros = true;
+            for (int row = 0; row < request.rows; ++row) {
+                Rational sum = 0;
+                for (int k = 0; k < rank; ++k) sum += p(row, k) * e[k];
+                a(row, column) = sum;
+                placed = placed && InRange(sum, request);
+                zeros = zeros && sgn(sum) == 0;
+            }
+            placed = placed && !zeros;
+        }
+        if (!placed) return false;
+    }
+    return true;
+}
+
+bool AnswerWithinBound(const Solution& solution, int denominator) {
+    for (const AffineExpression& unknown : solution.unknowns) {
+        if (unknown.constant.get_den() > denominator) return false;
+        for (const Rational& c : unknown.coefficients)
+            if (c.get_den() > denominator) return false;
+    }
+    return true;
+}
+
+Solution::Kind KindOf(const VariantRequest& request, int rank) {
+    switch (request.kind) {
+    case VariantKind::Unique: return Solution::Kind::Unique;
+    case VariantKind::None: return Solution::Kind::None;
+    case VariantKind::Infinite: return Solution::Kind::Infinite;
+    case VariantKind::Rank: return rank == request.columns ? Solution::Kind::Unique : Solution::Kind::Infinite;
+    }
+    return Solution::Kind::Unique;
+}
+
+std::string Key(const LinearSystem& system) {
+    std::string key;
+    for (int i = 0; i < system.Order(); ++i) {
+        for (int j = 0; j < system.Unknowns(); ++j) key += FractionText(system.A()(i, j)) + ",";
+        key += FractionText(system.B()[i]) + ";";
+    }
+    return key;
+}
+
+// One try at a variant; nullopt-like false when it missed what was asked.
+bool TryVariant(const VariantRequest& request, Generator& random, std::vector<Variant>& variants,
+                std::set<std::string>& seen) {
+    const int rank = ChooseRank(request, random);
+    const std::vector<int> pivots = ChoosePivots(rank, request.columns, random);
+    Matrix p(request.rows, rank);
+    for (int row = 0; row < request.rows; ++row)
+        for (int k = 0; k < rank; ++k) p(row, k) = random.Between(request.lowestEntry, request.highestEntry);
+    if (Rank(p) != rank) return false;
+    Matrix a(request.rows, request.columns);
+    if (!MakeMatrix(request, pivots, p, random, a)) return false;
+
+    // Fractional answers with whole right-hand sides where a few tries find them.
+    std::vector<Rational> b;
+    for (int attempt = 0; attempt < kTriesForWholeRightHandSides; ++attempt) {
+        std::vector<Rational> values(rank);
+        for (Rational& value : values) value = Answer(request, random);
+        b.assign(request.rows, 0);
+        for (int row = 0; row < request.rows; ++row)
+            for (int k = 0; k < rank; ++k) b[row] += p(row, k) * values[k];
+        if (std::all_of(b.begin(), b.end(), [](const Rational& v) { return v.get_den() == 1; })) break;
+    }
+    if (request.kind == VariantKind::None) {
+        const int magnitude = random.Between(1, 3);
+        b[random.Between(0, request.rows - 1)] += random.Between(0, 1) == 0 ? -magnitude : magnitude;
+    }
+    LinearSystem system(a, b);
+    // Solved as SolveByGaussJordan solves it, without keeping the steps.
+    const RowReduction reduced = ReduceRows(system.Augmented(), request.columns, Steps::Skipped);
+    Solution solution = ReadSolution(reduced.reduced, reduced.pivotColumns);
+    if (static_cast<int>(reduced.pivotColumns.size()) != rank || solution.kind != KindOf(request, rank) ||
+        !AnswerWithinBound(solution, request.denominator) || !seen.insert(Key(system)).second)
+        return false;
+    variants.push_back({static_cast<int>(variants.size()) + 1, std::move(system), rank, std::move(solution)});
+    return true;
+}
+
+std::string Quoted(const Rational& value) { return "\"" + FractionText(value) + "\""; }
+
+template <typename Item, typename Write>
+std::string JsonList(const std::vector<Item>& items, Write write) {
+    std::string text = "[";
+    for (size_t i = 0; i < items.size(); ++i) text += (i > 0 ? ", " : "") + write(items[i]);
+    return text + "]";
+}
+
+const char* KindName(Solution::Kind kind) {
+    switch (kind) {
+    case Solution::Kind::Unique: return "unique";
+    case Solution::Kind::None: return "none";
+    case Solution::Kind::Infinite: return "infinite";
+    }
+    return "";
+}
+
+std::string AnswerJson(const Solution& solution) {
+    if (solution.kind == Solution::Kind::None) return "\"none\"";
+    std::vector<Rational> constant;
+    for (const AffineExpression& unknown : solution.unknowns) constant.push_back(unknown.constant);
+    if (solution.kind == Solution::Kind::Unique) return "{\"x\": " + JsonList(constant, Quoted) + "}";
+    std::vector<std::vector<Rational>> directions(solution.freeUnknowns.size());
+    for (size_t k = 0; k < directions.size(); ++k)
+        for (const AffineExpression& unknown : solution.unknowns) directions[k].push_back(unknown.coefficients[k]);
+    return "{\"constant\": " + JsonList(constant, Quoted) + ", \"directions\": " +
+           JsonList(directions, [](const std::vector<Rational>& d) { return JsonList(d, Quoted); }) + "}";
+}
+
+// "2x_1 − x_2 + 1/2·x_3 = 5".
+std::string EquationMarkup(const LinearSystem& system, int row) {
+    std::string text;
+    for (int j = 0; j < system.Unknowns(); ++j) {
+        const Rational& c = system.A()(row, j);
+        if (sgn(c) == 0) continue;
+        text += text.empty() ? (sgn(c) < 0 ? "−" : "") : (sgn(c) < 0 ? " − " : " + ");
+        if (abs(c) != 1) text += FractionText(abs(c)) + (c.get_den() == 1 ? "" : "·");
+        text += UnknownMarkup(j);
+    }
+    return (text.empty() ? "0" : text) + " = " + SignedFraction(system.B()[row]);
+}
+
+}  // namespace
+
+std::vector<Variant> GenerateVariants(const VariantRequest& request) {
+    CheckRequest(request);
+    Generator random(request.seed);
+    std::vector<Variant> variants;
+    std::set<std::string> seen;
+    while (static_cast<int>(variants.size()) < request.count) {
+        int tries = 0;
+        while (!TryVariant(request, random, variants, seen))
+            if (++tries == kTriesPerVariant)
+                Refuse("Не вдалося скласти " + std::to_string(request.count) +
+                       " різних варіантів: розширте проміжок елементів або зменште кількість.");
+    }
+    return variants;
+}
+
+std::string VariantsJson(std::uint64_t seed, const std::vector<Variant>& variants) {
+    std::string json = "{\"seed\": " + std::to_string(seed) + ", \"variants\": [";
+    for (size_t v = 0; v < variants.size(); ++v) {
+        const Variant& variant = variants[v];
+        const LinearSystem& system = variant.system;
+        std::vector<std::vector<Rational>> rows(system.Order());
+        for (int i = 0; i < system.Order(); ++i)
+            for (int j = 0; j < system.Unknowns(); ++j) rows[i].push_back(system.A()(i, j));
+        json += std::string(v > 0 ? "," : "") + "\n  {\"number\": " + std::to_string(variant.number) +
+                ", \"matrix\": " + JsonList(rows, [](const std::vector<Rational>& r) { return JsonList(r, Quoted); }) +
+                ", \"rhs\": " + JsonList(system.B(), Quoted) + ", \"kind\": \"" + KindName(variant.solution.kind) +
+                "\", \"rank\": " + std::to_string(variant.rank) + ", \"answer\": " + AnswerJson(variant.solution) + "}";
+    }
+    return json + "\n]}\n";
+}
+
+std::vector<ReportLine> TaskSheet(const std::vector<Variant>& variants) {
+    ReportBuilder sheet;
+    for (const Variant& variant : variants) {
+        sheet.Caption("Варіант " + std::to_string(variant.number));
+        sheet.Sentence("Розв'яжіть систему рівнянь:");
+        for (int row = 0; row < variant.system.Order(); ++row) sheet.Display().Text(EquationMarkup(variant.system, row));
+        sheet.Blank();
+    }
+    return sheet.lines;
+}
+
+std::vector<ReportLine> AnswerKey(const std::vector<Variant>& variants) {
+    ReportBuilder key;
+    for (const Variant& variant : variants) {
+        key.Caption("Варіант " + std::to_string(variant.number) + " — відповідь");
+        const Solution& solution = variant.solution;
+        const int unknowns = variant.system.Unknowns();
+        key.Sentence("rank A = " + std::to_string(variant.rank) + ", rank (A | b) = " +
+                     std::to_string(variant.rank + (solution.kind == Solution::Kind::None ? 1 : 0)) + ".");
+        switch (solution.kind) {
+        case Solution::Kind::None: key.Verdict("Система не має розв'язків"); break;
+        case Solution::Kind::Unique: key.Verdict("Єдиний розв'язок:"); break;
+        case Solution::Kind::Infinite: key.Verdict("Загальний розв'язок (параметри t — будь-які числа):"); break;
+        }
+        for (int j = 0; j < static_cast<int>(solution.unknowns.size()) && j < unknowns; ++j)
+            key.Answer().Text(UnknownMarkup(j) + " = " + ExpressionMarkup(solution.unknowns[j]));
+        key.Blank();
+    }
+    return key.lines;
+}
+
+}  // namespace linalg

@@ -1,0 +1,79 @@
+#pragma once
+// Variants of one task for a class: different systems A x = b of one size and
+// kind, each with its answer, from a seed. The same seed gives the same
+// variants on every machine and with every compiler: the numbers come from
+// the program's own generator (SplitMix64) and its own mapping onto a range,
+// never from the standard library's distributions, whose output each library
+// defines its own way.
+//
+//   VariantRequest request;  // 10 unique 3 × 3, entries −9..9, integer answers
+//   request.count = 10; request.rows = request.columns = 3;
+//   const std::vector<Variant> variants = GenerateVariants(request);
+//   VariantsJson(request.seed, variants);  // {"seed": 1, "variants": [...]}
+//
+// How a system is made: the answer's shape is chosen first (the rank r and
+// the pivot columns, the first always the first column), a reduced row echelon form E with those pivots and
+// small integers beside them, and r values with denominators up to the
+// bound; A = P·E for a random P of rank r with entries in the range (column
+// by column, retried until A's entries are in the range and none is a
+// column of zeros), and b = P·c (the values redrawn a few times in search of
+// whole b; fractional answers may leave fractions in b), plus one nudge outside the column space for a system with no solutions.
+// Every variant is then solved by Gauss–Jordan and kept only when it is
+// exactly of the kind asked, with answers within the bound, and unlike
+// every variant before it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/LinearSystem.h"
+#include "companion/linalg/ReportModel.h"
+
+namespace linalg {
+
+enum class VariantKind {
+    Unique,    // rank A = n ≤ m
+    None,      // rank A < rank (A | b)
+    Infinite,  // consistent, rank A < n
+    Rank,      // consistent with rank A = the given rank
+};
+
+struct VariantRequest {
+    int count = 1;
+    int rows = 3;
+    int columns = 3;
+    VariantKind kind = VariantKind::Unique;
+    int rank = 0;  // for VariantKind::Rank
+    int lowestEntry = -9;
+    int highestEntry = 9;
+    int denominator = 1;  // the largest denominator of an answer; 1: integers
+    std::uint64_t seed = 1;
+};
+
+struct Variant {
+    int number;  // from 1
+    LinearSystem system;
+    int rank;
+    Solution solution;
+};
+
+// Throws std::invalid_argument with a Ukrainian reason when the request
+// cannot be met: a size outside 1…6, a kind the size does not allow (one
+// solution needs m ≥ n, none needs m ≥ 2, infinitely many n ≥ 2), a rank
+// outside 1…min(m, n), an empty range, a bound below 1, or fewer different
+// systems than asked within a fixed number of tries (a very narrow range).
+std::vector<Variant> GenerateVariants(const VariantRequest& request);
+
+// {"seed": S, "variants": [{"number": 1, "matrix": [["2", "-1"], …], "rhs":
+// ["3", …], "kind": "unique", "rank": 2, "answer": {"x": ["1", "2"]}}, …]}
+// where a general solution's answer is {"constant": […], "directions":
+// [[…], …]} and no solution's is "none"; every number an exact text "-1/2".
+std::string VariantsJson(std::uint64_t seed, const std::vector<Variant>& variants);
+
+// The task sheet: "Варіант k" and its system as equations, for every variant.
+std::vector<ReportLine> TaskSheet(const std::vector<Variant>& variants);
+// The key: each variant's ranks and answer.
+std::vector<ReportLine> AnswerKey(const std::vector<Variant>& variants);
+
+}  // namespace linalg

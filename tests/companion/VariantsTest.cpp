@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "companion/linalg/AnswerCheck.h"
+#include "companion/linalg/RowReduction.h"
+#include "companion/linalg/Variants.h"
+
+using linalg::Solution;
+using linalg::VariantKind;
+using linalg::VariantRequest;
+
+namespace {
+
+struct Shape {
+    int rows, columns;
+    VariantKind kind;
+    int rank;  // for VariantKind::Rank
+    int denominator;
+    std::uint64_t seed;
+};
+
+const Shape kShapes[] = {
+    {1, 1, VariantKind::Unique, 0, 1, 1},    {2, 2, VariantKind::Unique, 0, 3, 7},
+    {3, 3, VariantKind::Unique, 0, 1, 42},   {6, 6, VariantKind::Unique, 0, 4, 2026},
+    {5, 3, VariantKind::Unique, 0, 2, 5},    {2, 2, VariantKind::None, 0, 1, 1},
+    {3, 4, VariantKind::None, 0, 2, 9},      {6, 6, VariantKind::None, 0, 1, 3},
+    {1, 3, VariantKind::Infinite, 0, 1, 4},  {3, 3, VariantKind::Infinite, 0, 1, 11},
+    {4, 6, VariantKind::Infinite, 0, 2, 12}, {6, 6, VariantKind::Infinite, 0, 1, 13},
+    {4, 4, VariantKind::Rank, 2, 1, 21},     {6, 5, VariantKind::Rank, 5, 3, 22},
+    {3, 6, VariantKind::Rank, 3, 1, 23},     {6, 6, VariantKind::Rank, 1, 1, 24},
+};
+
+std::string Describe(const Shape& shape) {
+    return std::to_string(shape.rows) + "x" + std::to_string(shape.columns) + " kind " +
+           std::to_string(static_cast<int>(shape.kind)) + " rank " + std::to_string(shape.rank) + " seed " +
+           std::to_string(shape.seed);
+}
+
+VariantRequest Request(const Shape& shape, int count) {
+    VariantRequest request;
+    request.count = count;
+    request.rows = shape.rows;
+    request.columns = shape.columns;
+    request.kind = shape.kind;
+    request.rank = shape.rank;
+    request.denominator = shape.denominator;
+    request.seed = shape.seed;
+    return request;
+}
+
+// Every variant: of the kind and rank asked, entries in range, answers within
+// the bound, distinct, and its answer the one the checker accepts.
+TEST(Variants, DistinctAndExactlyOfTheKindAsked) {
+    constexpr int kCount = 8;
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(Describe(shape));
+        const auto variants = linalg::GenerateVariants(Request(shape, kCount));
+        ASSERT_EQ(variants.size(), static_cast<size_t>(kCount));
+        std::set<std::string> seen;
+        for (const auto& variant : variants) {
+            const auto& system = variant.system;
+            ASSERT_EQ(system.Order(), shape.rows);
+            ASSERT_EQ(system.Unknowns(), shape.columns);
+            const int rankA = linalg::Rank(system.A());
+            const int rankAugmented = linalg::Rank(system.Augmented());
+            EXPECT_EQ(rankA, variant.rank);
+            switch (shape.kind) {
+            case VariantKind::Unique: EXPECT_EQ(rankA, shape.columns); break;
+            case VariantKind::None: EXPECT_EQ(rankAugmented, rankA + 1); break;
+            case VariantKind::Infinite:
+                EXPECT_LT(rankA, shape.columns);
+                EXPECT_EQ(rankAugmented, rankA);
+                break;
+            case VariantKind::Rank:
+                EXPECT_EQ(rankA, shape.rank);
+                EXPECT_EQ(rankAugmented, rankA);
+                break;
+            }
+            std::string key;
+            for (int i = 0; i < shape.rows; ++i)
+                for (int j = 0; j < shape.columns; ++j) {
+                    const auto& entry = system.A()(i, j);
+                    EXPECT_EQ(entry.get_den(), 1);
+                    EXPECT_TRUE(entry >= -9 && entry <= 9) << entry.get_str();
+                    key += entry.get_str() + ",";
+                }
+            for (const auto& value : system.B()) key += value.get_str() + ";";
+            EXPECT_TRUE(seen.insert(key).second) << "a repeated variant " << variant.number;
+
+            linalg::StudentAnswer answer;
+            answer.none = variant.solution.kind == Solution::Kind::None;
+            for (const auto& unknown : variant.solution.unknowns) {
+                answer.constant.push_back(unknown.constant);
+                EXPECT_LE(unknown.constant.get_den(), shape.denominator);
+                for (const auto& c : unknown.coefficients) EXPECT_LE(c.get_den(), shape.denominator);
+            }
+            answer.directions.assign(variant.solution.freeUnknowns.size(), {});
+            for (size_t k = 0; k < answer.directions.size(); ++k)
+                for (const auto& unknown : variant.solution.unknowns) answer.directions[k].push_back(unknown.coefficients[k]);
+            EXPECT_TRUE(linalg::CheckAnswer(system, answer).Right());
+        }
+    }
+}
+
+TEST(Variants, TheSameSeedGivesTheSameJsonAndAnotherSeedOther) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(Describe(shape));
+        const auto json = [&](std::uint64_t seed) {
+            Shape seeded = shape;
+            seeded.seed = seed;
+            return linalg::VariantsJson(seed, linalg::GenerateVariants(Request(seeded, 4)));
+        };
+        EXPECT_EQ(json(shape.seed), json(shape.seed));
+        if (shape.rows * shape.columns > 1) {
+            EXPECT_NE(json(shape.seed), json(shape.seed + 1));
+        }
+    }
+}
+
+// The numbers depend only on the seed: a fixed JSON, held here, must come
+// out on every machine and with every standard library.
+TEST(Variants, JsonIsTheSameOnEveryMachine) {
+    VariantRequest request;
+    request.count = 2;
+    request.rows = request.columns = 2;
+    request.denominator = 2;
+    request.seed = 7;
+    EXPECT_EQ(linalg::VariantsJson(7, linalg::GenerateVariants(request)), 
+              "{\"seed\": 7, \"variants\": [\n"
+              "  {\"number\": 1, \"matrix\": [[\"5\", \"7\"], [\"2\", \"-3\"]], \"rhs\": [\"-28\", \"12\"], "
+              "\"kind\": \"unique\", \"rank\": 2, \"answer\": {\"x\": [\"0\", \"-4\"]}},\n"
+              "  {\"number\": 2, \"matrix\": [[\"1\", \"9\"], [\"-7\", \"2\"]], \"rhs\": [\"-36\", \"-8\"], "
+              "\"kind\": \"unique\", \"rank\": 2, \"answer\": {\"x\": [\"0\", \"-4\"]}}\n"
+              "]}\n");
+}
+
+TEST(Variants, JsonOfEachKindOfAnswer) {
+    VariantRequest request;
+    request.rows = 2;
+    request.columns = 3;
+    request.kind = VariantKind::Infinite;
+    const std::string infinite = linalg::VariantsJson(1, linalg::GenerateVariants(request));
+    EXPECT_NE(infinite.find("\"kind\": \"infinite\""), std::string::npos) << infinite;
+    EXPECT_NE(infinite.find("\"answer\": {\"constant\": [\""), std::string::npos) << infinite;
+    EXPECT_NE(infinite.find("\"directions\": [[\""), std::string::npos) << infinite;
+    request.kind = VariantKind::None;
+    const std::string none = linalg::VariantsJson(1, linalg::GenerateVariants(request));
+    EXPECT_NE(none.find("\"kind\": \"none\", \"rank\": 1, \"answer\": \"none\"}"), std::string::npos) << none;
+}
+
+TEST(Variants, RefusesWhatCannotBeMet) {
+    const auto refused = [](auto change) {
+        VariantRequest request;
+        change(request);
+        EXPECT_THROW(linalg::GenerateVariants(request), std::invalid_argument);
+    };
+    refused([](VariantRequest& r) { r.rows = 7; });
+    refused([](VariantRequest& r) { r.columns = 0; });
+    refused([](VariantRequest& r) { r.count = 0; });
+    refused([](VariantRequest& r) { r.rows = 2; });  // one solution of 2 equations in 3 unknowns
+    refused([](VariantRequest& r) { r.rows = 1, r.columns = 1, r.kind = VariantKind::None; });
+    refused([](VariantRequest& r) { r.rows = 1, r.columns = 1, r.kind = VariantKind::Infinite; });
+    refused([](VariantRequest& r) { r.kind = VariantKind::Rank, r.rank = 4; });
+    refused([](VariantRequest& r) { r.lowestEntry = 2, r.highestEntry = 1; });
+    refused([](VariantRequest& r) { r.denominator = 0; });
+    refused([](VariantRequest& r) { r.rows = r.columns = 1, r.lowestEntry = 1, r.highestEntry = 2, r.count = 50; });
+}
+
+}  // namespace
