@@ -17,7 +17,7 @@
 
 #include "FuzzCheck.h"
 #include "companion/linalg/AnswerCheck.h"
-#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/Solve.h"
 #include "companion/linalg/PracticeChain.h"
 #include "companion/linalg/RowOperationText.h"
 #include "companion/linalg/StepCheck.h"
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j <= unknowns; ++j) start(i, j) = static_cast<int8_t>(data[2 + i * (unknowns + 1) + j]) % 7;
     const LinearSystem original = SystemOf(start);
-    const Elimination truth = SolveByGaussJordan(original);
+    const linalg::SolvedSystem truth = linalg::Solve(original);
 
     PracticeChain chain(start, PracticeShape::System);
     for (size_t at = 2 + entries; at + 4 <= size && chain.Steps().size() < 40; at += 4) {
@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The system the chain ends on has the same ranks and the same solutions.
     const LinearSystem transformed = SystemOf(chain.Current());
-    const Elimination after = SolveByGaussJordan(transformed);
+    const linalg::SolvedSystem after = linalg::Solve(transformed);
     const std::string detail = Described(start) + " -> " + Described(chain.Current());
     FUZZ_CHECK(after.rankA == truth.rankA && after.rankAugmented == truth.rankAugmented, detail);
     FUZZ_CHECK(after.solution.kind == truth.solution.kind, detail);

@@ -6,6 +6,7 @@
 #include "companion/linalg/ExactNumber.h"
 #include "companion/linalg/PracticeText.h"
 #include "companion/linalg/RowReduction.h"
+#include "companion/linalg/Solve.h"
 #include "rtl/Exceptions.h"
 
 namespace linalg {
@@ -162,7 +163,7 @@ StudentAnswer ReadAnswer(std::string_view typed, int unknowns) {
 }
 
 AnswerVerdict CheckAnswer(const LinearSystem& system, const StudentAnswer& answer) {
-    const Elimination truth = SolveByGaussJordan(system);
+    const SolvedSystem truth = Solve(system);
     const Matrix& a = system.A();
     const size_t unknowns = static_cast<size_t>(system.Unknowns());
     const size_t freedom = unknowns - static_cast<size_t>(truth.rankA);

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/Solution.h"
 #include "companion/linalg/LinearSystem.h"
 
 namespace linalg {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/Solution.h"
 #include "companion/linalg/PracticeText.h"
 #include "companion/linalg/RowOperationText.h"
 

@@ -24,6 +24,12 @@ enum class PracticeShape {
     Inverse,  // (A | E), A square: A⁻¹ on the right once E is on the left
 };
 
+// One step of the chain: the operation and the whole matrix after it.
+struct EliminationStep {
+    RowOperation operation;
+    Matrix after;
+};
+
 class PracticeChain {
 public:
     // start is A, (A | b) or (A | E) as the shape says.

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/Solution.h"
 #include "companion/linalg/Matrix.h"
 #include "companion/linalg/Rational.h"
 

@@ -103,4 +103,6 @@ Rational DeterminantByElimination(const Matrix& a) {
     return product;
 }
 
+int Rank(const Matrix& matrix) { return Eliminate(matrix, matrix.Columns(), Reduction::Echelon).Rank(); }
+
 }  // namespace linalg

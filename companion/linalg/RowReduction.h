@@ -85,6 +85,9 @@ struct RowEchelon {
 // left holds no pivot.
 RowEchelon Eliminate(const Matrix& start, int pivotColumnLimit, Reduction reduction);
 
+// The rank: the number of pivots of the matrix brought to echelon form in all its columns.
+int Rank(const Matrix& matrix);
+
 // det A from the echelon form: the product of the diagonal, its sign changed
 // by each swap; 0 when a column holds no pivot. A must be square.
 Rational DeterminantByElimination(const Matrix& a);

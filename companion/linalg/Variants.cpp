@@ -7,6 +7,7 @@
 #include "companion/linalg/PracticeText.h"
 #include "companion/linalg/RationalText.h"
 #include "companion/linalg/RowReduction.h"
+#include "companion/linalg/Solve.h"
 #include "companion/linalg/Work.h"
 
 namespace linalg {
@@ -191,10 +192,9 @@ bool TryVariant(const VariantRequest& request, Generator& random, std::vector<Va
         b[random.Between(0, request.rows - 1)] += random.Between(0, 1) == 0 ? -magnitude : magnitude;
     }
     LinearSystem system(a, b);
-    // Solved as SolveByGaussJordan solves it, without keeping the steps.
-    const RowReduction reduced = ReduceRows(system.Augmented(), request.columns, Steps::Skipped);
-    Solution solution = ReadSolution(reduced.reduced, reduced.pivotColumns);
-    if (static_cast<int>(reduced.pivotColumns.size()) != rank || solution.kind != KindOf(request, rank) ||
+    SolvedSystem solved = Solve(system);
+    Solution solution = std::move(solved.solution);
+    if (solved.rankA != rank || solution.kind != KindOf(request, rank) ||
         !AnswerWithinBound(solution, request.denominator) || !seen.insert(Key(system)).second)
         return false;
     variants.push_back({static_cast<int>(variants.size()) + 1, std::move(system), rank, std::move(solution)});

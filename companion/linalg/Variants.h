@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "companion/linalg/GaussJordan.h"
+#include "companion/linalg/Solution.h"
 #include "companion/linalg/LinearSystem.h"
 #include "companion/linalg/ReportModel.h"
 
