@@ -25,6 +25,13 @@ void CellModel::Resize(int colCount, int rowCount) {
     endResetModel();
 }
 
+void CellModel::SetShown(bool shown) {
+    if (shown == shown_) return;
+    beginResetModel();
+    shown_ = shown;
+    endResetModel();
+}
+
 const std::string& CellModel::Cell(int col, int row) const {
     static const std::string kNeverWritten;
     const auto found = cells_.find({col, row});
@@ -33,16 +40,18 @@ const std::string& CellModel::Cell(int col, int row) const {
 
 void CellModel::SetCell(int col, int row, const std::string& text) {
     cells_[{col, row}] = text;
-    if (col < colCount_ && row < rowCount_) {
+    if (shown_ && col < colCount_ && row < rowCount_) {
         const QModelIndex changed = index(row, col);
         emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
     }
 }
 
-int CellModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rowCount_; }
+QString CellModel::CellName(int col, int row) { return QStringLiteral("a%1%2").arg(row + 1).arg(col + 1); }
+
+int CellModel::rowCount(const QModelIndex& parent) const { return parent.isValid() || !shown_ ? 0 : rowCount_; }
 
 int CellModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : colCount_;
+    return parent.isValid() || !shown_ ? 0 : colCount_;
 }
 
 QVariant CellModel::data(const QModelIndex& index, int role) const {
@@ -50,10 +59,10 @@ QVariant CellModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole)
         return ToQString(std::string_view(Cell(index.column(), index.row())).substr(0, kLongestDrawnText));
     if (role == Qt::EditRole) return ToQString(Cell(index.column(), index.row()));
-    // Screen readers name a cell by its place: "a12" is row 1, column 2,
-    // then its text, or the start and the length of a long one.
+    // A screen reader hears a cell's name, then its text, or the start and
+    // the length of a long one.
     if (role == Qt::AccessibleTextRole)
-        return QStringLiteral("a%1%2 = ").arg(index.row() + 1).arg(index.column() + 1) +
+        return CellName(index.column(), index.row()) + QStringLiteral(" = ") +
                AccessibleExcerpt(Cell(index.column(), index.row()));
     return {};
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The table model behind a string grid: a sparse store of Windows-1251 cell
 // texts addressed column first, and the grid's current size as a window onto
-// it.
+// it. While its grid is hidden it shows the view no cells: Qt's table would
+// tell a screen reader that every cell of a hidden grid is visible.
 
 #include <QAbstractTableModel>
 #include <map>
@@ -17,10 +18,14 @@ public:
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }
     void Resize(int colCount, int rowCount);
+    void SetShown(bool shown);
 
     // The text of a cell; empty for one never written.
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
+
+    // A cell as screen readers name it, by its place: "a12" is row 1, column 2.
+    static QString CellName(int col, int row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -31,6 +36,7 @@ public:
 private:
     int colCount_;
     int rowCount_;
+    bool shown_ = true;
     std::map<std::pair<int, int>, std::string> cells_;  // (col, row) -> text
 };
 

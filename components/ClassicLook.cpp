@@ -45,7 +45,8 @@ const QString& ScaledWindowFamily() {
 QFont FontOf(const QString& family, int characterHeight) {
     QFont font(family);
     font.setPixelSize(characterHeight);
-    font.setStyleStrategy(QFont::NoFontMerging);
+    // Letter by letter: a face's ligatures would turn "TM" into "™".
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     return font;
 }
 
@@ -82,7 +83,7 @@ QFont WindowFont() {
     }
     QFont font = FontOf(WindowFamily(), kWindowFontCharacterHeight);
     // A bitmap face: crisp, as drawn, never smoothed.
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoAntialias));
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
     return font;
 }
 

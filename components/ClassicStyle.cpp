@@ -11,9 +11,6 @@
 namespace ui {
 namespace {
 
-// A cell's text starts this far right of and below the cell's corner.
-constexpr int kCellTextIndent = 2;
-
 // The round mark of a radio button, as designed for the window font's text
 // height of 13 pixels; it grows with the text, as the control does, not with
 // the dpi alone. The gap to the caption stays as designed: the caption in

@@ -17,6 +17,9 @@ class QStyle;
 
 namespace ui {
 
+// A cell's text starts this far right of and below the cell's corner.
+inline constexpr int kCellTextIndent = 2;
+
 QStyle* CreateClassicStyle();
 
 }  // namespace ui

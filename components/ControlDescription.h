@@ -28,6 +28,7 @@ struct ControlDescription {
     ButtonKind buttonKind = ButtonKind::Custom;
     std::string glyphFile{};           // own glyph of a Custom button
     bool checked = false;              // radio buttons
+    bool reportsResults = false;       // labels: a screen reader is told what they announce
     int colCount = 0, rowCount = 0;    // string grids
     int defaultRowHeight = 0;          // string grids
     std::string fileName{};            // file-open dialogs

@@ -1,7 +1,9 @@
 #pragma once
 // Bitmap-button pictures: 36 × 18 sheets holding the normal and the disabled
 // 18 × 18 image side by side, on a background whose colour (that of the
-// bottom-left pixel) is transparent.
+// bottom-left pixel) is transparent. Asked for another size (a button on a
+// scaled desktop), an icon draws its picture's shapes at that size
+// (GlyphShapes.h).
 
 #include <string_view>
 

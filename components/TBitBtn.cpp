@@ -58,6 +58,11 @@ bool TBitBtn::ClickIfUsable() {
     return true;
 }
 
+void TBitBtn::Scale(int measured, int designed) {
+    TControl::Scale(measured, designed);
+    button_->setIconSize(QSize(Scaled(kGlyphSize), Scaled(kGlyphSize)));
+}
+
 void TBitBtn::ShowDefaultFrame(bool shown) { button_->setDefault(shown); }
 
 void TBitBtn::Click() {

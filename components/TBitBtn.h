@@ -32,6 +32,9 @@ public:
     bool ClickIfUsable() override;
     void ShowDefaultFrame(bool shown) override;
 
+    // The button and its picture, which is drawn anew at the scale.
+    void Scale(int measured, int designed) override;
+
 private:
     void Click();
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -14,6 +15,8 @@
 #include "components/DialogButton.h"
 #include "components/QtText.h"
 #include "components/TControl.h"
+#include "components/TRadioButton.h"
+#include "components/TRadioGroup.h"
 
 namespace ui {
 
@@ -64,13 +67,43 @@ private:
     bool fitted_ = false;
 };
 
+// The client area's scroller, shown when the window is smaller than its
+// controls (a high scale on a small screen). The keys a control leaves unused
+// (Up, Down, PgUp and PgDn in a field) go on to the window and never scroll
+// it; it scrolls instead to keep the focus in view: the focused control, and
+// in it the caret or the current cell as the control reports them to the
+// input method.
+class FormScroller : public QScrollArea {
+public:
+    explicit FormScroller(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
+        QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged, this,
+                         [this] { Follow(QApplication::focusWidget()); });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+
+private:
+    static constexpr int kMargin = 4;  // pixels of the surroundings kept in view
+
+    void Follow(QWidget* focused) {
+        if (!focused || !widget() || !widget()->isAncestorOf(focused)) return;
+        ensureWidgetVisible(focused, kMargin, kMargin);
+        const QRect caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        if (!caret.isValid()) return;
+        const QPoint centre = focused->mapTo(widget(), caret.center());
+        ensureVisible(centre.x(), centre.y(), caret.width() / 2 + kMargin, caret.height() / 2 + kMargin);
+    }
+};
+
 TForm::TForm(const char* name) : TObject(name), window_(new FormWindow(*this)), client_(new QWidget) {
     window_->setObjectName(QString::fromLatin1(name));
     client_->setFont(WindowFont());
-    auto* scroller = new QScrollArea(window_);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidgetResizable(true);
+    auto* scroller = new FormScroller(window_);
     scroller->setWidget(client_);
     auto* layout = new QVBoxLayout(window_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -132,11 +165,21 @@ void TForm::FinishCreation(int designTextHeight) {
     QRect extent;
     for (const TControl* control : controls_) extent |= control->Widget()->geometry();
     client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    PutRadioButtonsInGroups();
     ApplyTabOrder();
 }
 
 void TForm::ScaleControls(int measured, int designed) {
     for (TControl* control : controls_) control->Scale(measured, designed);
+}
+
+void TForm::PutRadioButtonsInGroups() {
+    for (TControl* control : controls_) {
+        auto* group = dynamic_cast<TRadioGroup*>(control);
+        if (!group) continue;
+        for (TControl* radio : controls_)
+            if (dynamic_cast<TRadioButton*>(radio) && group->Covers(*radio)) group->Hold(*radio);
+    }
 }
 
 void TForm::ApplyTabOrder() {

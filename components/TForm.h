@@ -60,7 +60,8 @@ public:
 
     // Once all controls exist: scales them when the window font's text height
     // differs from the one they were designed for, sizes the scrollable client
-    // area to their extent, and chains the tab stops by tab order.
+    // area to their extent, puts the radio buttons lying on a radio group into
+    // it, and chains the tab stops by tab order.
     void FinishCreation(int designTextHeight);
 
     // What Enter and Escape do when the focused control leaves them unused.
@@ -71,6 +72,7 @@ public:
 private:
     void Adopt(std::unique_ptr<TObject> component);
     void ScaleControls(int measured, int designed);
+    void PutRadioButtonsInGroups();
     void ApplyTabOrder();
     void ShowDefaultFrames();
 

@@ -5,6 +5,7 @@
 
 #include "components/ClassicLook.h"
 #include "components/QtText.h"
+#include "components/StatusAccessible.h"
 #include "rtl/Win1251.h"
 
 namespace ui {
@@ -20,8 +21,11 @@ TLabel::TLabel(QWidget* parent, const ControlDescription& description)
         palette.setColor(QPalette::WindowText, QColor::fromRgb(description.fontColor));
         label_->setPalette(palette);
     }
+    if (description.reportsResults) StatusAccessible::Mark(label_);
     SetCaption(rtl::Win1251FromUtf8(description.caption));
 }
+
+void TLabel::Announce(const std::string& news) { StatusAccessible::Announce(label_, ToQString(news)); }
 
 std::string TLabel::Caption() const { return caption_; }
 

@@ -16,6 +16,9 @@ public:
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
+    // Tells a screen reader the news (Windows-1251) wherever the focus is; for
+    // a label described as reporting results.
+    void Announce(const std::string& news);
 
     void Scale(int measured, int designed) override;
 

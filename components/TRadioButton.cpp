@@ -64,7 +64,8 @@ TRadioButton::TRadioButton(QWidget* parent, const ControlDescription& descriptio
       radio_(static_cast<QRadioButton*>(Widget())) {
     radio_->setText(ToQString(rtl::Win1251FromUtf8(description.caption)));
     radio_->setChecked(description.checked);
-    QObject::connect(radio_, &QRadioButton::toggled, radio_, [parent = parent] { UpdateTabStops(parent); });
+    // The parent read at each toggle: a radio group may take the button in.
+    QObject::connect(radio_, &QRadioButton::toggled, radio_, [this] { UpdateTabStops(radio_->parentWidget()); });
     UpdateTabStops(parent);
 }
 

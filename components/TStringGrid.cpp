@@ -1,13 +1,17 @@
 #include "components/TStringGrid.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <algorithm>
 
 #include "components/CellModel.h"
+#include "components/ClassicStyle.h"
 #include "components/LineEditor.h"
 
 namespace ui {
@@ -31,6 +35,7 @@ public:
     // replaces it.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         auto* editor = new LineEditor(parent, /*framed=*/false);
+        editor->setAccessibleName(CellModel::CellName(index.column(), index.row()));
         editor->SetText(CellOf(index));
         editor->SelectAll();
         auto* self = const_cast<LiveEditDelegate*>(this);
@@ -38,10 +43,20 @@ public:
         return editor;
     }
 
-    // The editor covers its cell exactly, however long the text grows.
+    // The editor covers its cell's width, however long the text grows, and
+    // the cell's text line: it centres its text in its height, which puts the
+    // text where the cell draws it, kCellTextIndent from the cell's corner.
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex&) const override {
-        editor->setGeometry(option.rect);
+        const int line = editor->fontMetrics().height() + 2 * kCellTextIndent;
+        editor->setGeometry(option.rect.x(), option.rect.y(), option.rect.width(),
+                            std::min(line, option.rect.height()));
+    }
+
+    // Under its open editor a cell is blank: the editor holds its text.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (IsBeingEdited(index)) return painter->fillRect(option.rect, option.palette.base());
+        QStyledItemDelegate::paint(painter, option, index);
     }
 
     // The model echoes every committed keystroke back; writing the same text
@@ -59,6 +74,8 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    bool IsBeingEdited(const QModelIndex& index) const;
+
     static const std::string& CellOf(const QModelIndex& index) {
         return static_cast<const CellModel*>(index.model())->Cell(index.column(), index.row());
     }
@@ -93,6 +110,12 @@ public:
     explicit GridView(QWidget* parent) : QTableView(parent) {
         setTabKeyNavigation(false);
         setEditTriggers(SelectedClicked | DoubleClicked);
+    }
+
+    // Its cells go and come with the grid (see CellModel).
+    void setVisible(bool visible) override {
+        if (model()) static_cast<CellModel*>(model())->SetShown(visible);
+        QTableView::setVisible(visible);
     }
 
     // A grid always has a current cell: the top left one to begin with and
@@ -165,8 +188,47 @@ protected:
     // A grid has no search by typing: a typed character goes into a cell.
     void keyboardSearch(const QString&) override {}
 
+    // A reader hears the current cell change only while the grid has the
+    // focus: Qt's table tells every change, so a grid that gets a new size
+    // elsewhere would claim the focus from the control that has it.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        if (!hasFocus()) return QAbstractItemView::currentChanged(current, previous);  // Qt's table but the reader's event
+        QTableView::currentChanged(current, previous);
+        updateMicroFocus();  // the window keeps the current cell in view
+    }
+
+    // A cell's name holds its text: a reader told of the new text hears it
+    // when the cell next takes the focus, not the text it kept from before.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+            for (int col = topLeft.column(); col <= bottomRight.column(); ++col)
+                TellCell(row, col, QAccessible::NameChanged);
+    }
+
+    // Entering the grid, or coming back to it from a cell's editor, a reader
+    // hears the current cell with its text after the grid itself, whose own
+    // focus event Qt sends once this handler has run.
+    void focusInEvent(QFocusEvent* event) override {
+        QTableView::focusInEvent(event);
+        QMetaObject::invokeMethod(this, [this] {
+            if (hasFocus()) TellCell(currentIndex().row(), currentIndex().column(), QAccessible::Focus);
+        }, Qt::QueuedConnection);
+    }
+
 private:
     using QTableView::edit;
+
+    // Tells a screen reader listening about a cell.
+    void TellCell(int row, int col, QAccessible::Event what) {
+        if (!QAccessible::isActive() || row < 0 || col < 0) return;
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+        if (!table || !table->tableInterface()) return;
+        if (QAccessibleInterface* cell = table->tableInterface()->cellAt(row, col)) {
+            QAccessibleEvent event(cell, what);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 
     QWidget* OpenEditor() const { return state() == EditingState ? indexWidget(currentIndex()) : nullptr; }
 
@@ -184,6 +246,8 @@ private:
 };
 
 LiveEditDelegate::LiveEditDelegate(GridView* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+bool LiveEditDelegate::IsBeingEdited(const QModelIndex& index) const { return grid_->indexWidget(index) != nullptr; }
 
 bool LiveEditDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress && grid_->KeyInEditor(static_cast<QKeyEvent*>(event))) return true;

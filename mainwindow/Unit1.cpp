@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 #include "mainwindow/core/Cramer.h"
 #include "mainwindow/core/FloatText.h"
@@ -86,6 +87,7 @@ void TForm1::BitBtn2Click(ui::TObject*) {
     // The radio buttons decide, read at the click: not the order last accepted.
     if (RadioButton1->Checked()) SolveOrder2();
     if (RadioButton2->Checked()) SolveOrder3();
+    AnnounceResults();
 }
 
 void TForm1::BitBtn3Click(ui::TObject*) {
@@ -161,6 +163,21 @@ void TForm1::ShowDelta(double delta) {
     Label6->SetVisible(true);
     Edit7->SetVisible(true);
     Edit7->SetText(core::FloatToText(delta, rtl::DecimalSeparator()));
+}
+
+// A screen reader is told the verdict and each result shown ("X=2"), in the
+// order they are drawn, without the user moving to them.
+void TForm1::AnnounceResults() {
+    const std::pair<ui::TLabel*, ui::TEdit*> results[] = {{Label3, Edit4}, {Label4, Edit5}, {Label5, Edit6},
+                                                          {Label6, Edit7}};
+    std::string news = Label2->Caption();
+    const char* separator = "";
+    for (const auto& [caption, field] : results) {
+        if (!field->Visible()) continue;
+        news += separator + caption->Caption() + field->Text();
+        separator = ", ";
+    }
+    Label2->Announce(news);
 }
 
 // A singular system has no unknowns to show: none of an earlier solve's stay.

@@ -65,6 +65,7 @@ private:
     void ShowDelta(double delta);
     void ShowSingularVerdict(bool hasSolutions);
     void ShowUnknowns(std::initializer_list<double> values);
+    void AnnounceResults();
     void HideResults();
 };
 

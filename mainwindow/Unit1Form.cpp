@@ -21,7 +21,7 @@ void TForm1::LoadStoredDescription(const std::string& productFolder) {
     ui::ApplyWindowDescription(*this, kWindow);
     Label1 = Create<ui::TLabel>({.name = "Label1", .bounds = {160, 0, 191, 22}, .caption = "Рзвязати систему",
          .font = ui::FontRole::Title, .fontColor = kTitleColor});
-    Label2 = Create<ui::TLabel>({.name = "Label2", .bounds = {24, 256, 3, 13}});
+    Label2 = Create<ui::TLabel>({.name = "Label2", .bounds = {24, 256, 3, 13}, .reportsResults = true});
     Label3 = Create<ui::TLabel>({.name = "Label3", .bounds = {16, 296, 13, 13}, .caption = "X="});
     Label4 = Create<ui::TLabel>({.name = "Label4", .bounds = {16, 320, 13, 13}, .caption = "Y="});
     Label5 = Create<ui::TLabel>({.name = "Label5", .bounds = {16, 344, 13, 13}, .caption = "Z="});

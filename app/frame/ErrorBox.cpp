@@ -1,6 +1,7 @@
 #include "app/frame/ErrorBox.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -85,6 +86,9 @@ std::unique_ptr<QMessageBox> CreateErrorBox(const std::string& caption, const st
     // A message box: a title bar with the close control only. (Setting the
     // modality resets the flags, so they come after it.)
     box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Sized to its text and fixed there: a desktop then offers no resizing
+    // and no maximising (openbox goes by the size, not by the flags above).
+    box->layout()->setSizeConstraint(QLayout::SetFixedSize);
     return box;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QTest>
 #include <QTableView>
 
 #include "components/LineEditor.h"
@@ -77,6 +79,73 @@ TEST_F(AccessibilityTest, CellsAreNamedByPlaceAndText) {
         ASSERT_NE(face, nullptr) << cell.row << "," << cell.col;
         EXPECT_EQ(face->text(QAccessible::Name), cell.name);
         EXPECT_EQ(grid->model()->index(cell.row, cell.col).data(Qt::DisplayRole).toString(), cell.drawn);
+    }
+}
+
+// The grid hidden until an order is accepted has no cells a reader could
+// find showing; accepted, every cell is there and visible.
+TEST_F(AccessibilityTest, HiddenGridHasNoCellsToRead) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Control("StringGrid1"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->state().invisible);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 0);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 0);
+    form.StringGrid1->SetCells(1, 0, "5");  // kept for when the grid shows
+    AcceptOrder(form, 2);
+    ASSERT_EQ(table->tableInterface()->rowCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 2; ++col)
+            EXPECT_FALSE(table->tableInterface()->cellAt(row, col)->state().invisible) << row << "," << col;
+    EXPECT_EQ(table->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), "a12 = 5");
+}
+
+// In a reader's tree the radio buttons are the group's, under its caption.
+TEST_F(AccessibilityTest, RadioButtonsLieInTheirGroup) {
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(Control("RadioGroup1"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text(QAccessible::Name), QStringLiteral("Вид матриці"));
+    QStringList children;
+    for (int i = 0; i < group->childCount(); ++i) children << group->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(children, QStringList({QStringLiteral("другого порядку"), QStringLiteral("третього порядку")}));
+}
+
+// A cell's editor is named as its cell, and lies in the grid while open.
+TEST_F(AccessibilityTest, CellEditorIsNamedAsItsCell) {
+    AcceptOrder(form, 2);
+    auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    Press(Qt::Key_F2);
+    ASSERT_TRUE(CellEditorHasFocus());
+    QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(QAccessible::Name), "a21");
+    EXPECT_EQ(editor->role(), QAccessible::EditableText);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleInterface* ancestor = editor->parent();
+    while (ancestor && !(ancestor->object() == table->object())) ancestor = ancestor->parent();
+    EXPECT_NE(ancestor, nullptr) << "the editor is outside the grid";
+}
+
+// The verdict label is a notification: a reader is told the verdict and the
+// results of each solve as news, and finds them there afterwards.
+TEST_F(AccessibilityTest, VerdictLabelTellsTheResultsAsNews) {
+    QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(Control("Label2"));
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_EQ(verdict->role(), QAccessible::Notification);
+    const struct {
+        SystemTexts system;
+        QString news;
+    } kSolves[] = {
+        {{{"3", "1"}, {{"1", "1"}, {"1", "-1"}}}, QStringLiteral("Розв\"язки такі: X=2, Y=1, Delta=-2")},
+        {{{"1", "3"}, {{"1", "1"}, {"2", "2"}}}, QStringLiteral("Система не має розв\"зків Delta=0")},
+        {{{"1", "2"}, {{"1", "1"}, {"2", "2"}}}, QStringLiteral("Система має безліч роз\"язків Delta=0")},
+    };
+    AcceptOrder(form, 2);
+    for (const auto& solve : kSolves) {
+        Enter(form, solve.system);
+        QTest::mouseClick(form.BitBtn2->Widget(), Qt::LeftButton);
+        EXPECT_EQ(verdict->text(QAccessible::Name), solve.news);
     }
 }
 

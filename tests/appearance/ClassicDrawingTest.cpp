@@ -98,6 +98,45 @@ TEST_F(ClassicDrawingTest, CellTextIsCutAtTheCellsEdgeWithoutEllipsis) {
     }
 }
 
+// A cell's text stays put when its editor opens: the editor draws it where
+// the cell did, two pixels from the cell's corner. Each state is read over
+// the text's own box (the focus rectangle and the caret lie outside it).
+TEST_F(ClassicDrawingTest, CellTextStaysPutWhenItsEditorOpens) {
+    AcceptOrder(form, 2);
+    auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
+    const QString text = QStringLiteral("15");
+    form.StringGrid1->SetCells(1, 1, text.toStdString());
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1))
+                           .translated(grid->viewport()->mapTo(form.Window(), QPoint(0, 0)));
+    const QFontMetrics metrics(grid->font());
+    const QRect textBox(2, 2, metrics.horizontalAdvance(text), metrics.height());
+    QImage expected(cell.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setFont(grid->font());
+    painter.drawText(QRect(QPoint(2, 2), cell.size()), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.end();
+
+    const std::function<void()> kStates[] = {
+        [] {},                                          // the cell draws its text
+        [this] {  // its editor does, the caret after the text
+            Press(Qt::Key_F2);
+            Press(Qt::Key_End);
+        },
+    };
+    for (size_t state = 0; state < std::size(kStates); ++state) {
+        kStates[state]();
+        ASSERT_EQ(CellEditorHasFocus(), state == 1);
+        const QImage shot = Grab();
+        for (int y = textBox.top(); y <= textBox.bottom(); ++y)
+            for (int x = textBox.left(); x <= textBox.right(); ++x)
+                ASSERT_EQ(Hex(ColourAt(shot, cell.topLeft() + QPoint(x, y))), Hex(expected.pixel(x, y) & 0xFFFFFF))
+                    << (state ? "editor open" : "cell") << " at " << x << "," << y;
+    }
+}
+
 // --- Bitmap buttons ---------------------------------------------------------
 
 // Creation order of the buttons, which is their stacking order from the

@@ -38,6 +38,18 @@ TEST_F(FontsTest, ApplicationUsesTheClassicWindowsStyleAndFont) {
     EXPECT_EQ(QFontMetrics(QApplication::font()).height(), 13);
 }
 
+// Texts draw letter by letter: the window face would put its "™" ligature in
+// place of "TM" ("HTML" drawn as "H™L"), so a text is exactly as wide as its
+// letters one by one.
+TEST_F(FontsTest, TextsDrawWithoutLigatures) {
+    const QFontMetrics metrics(QApplication::font());
+    for (const QString text : {"TM", "HTML", "fi", "ffl"}) {
+        int letters = 0;
+        for (QChar letter : text) letters += metrics.horizontalAdvance(letter);
+        EXPECT_EQ(metrics.horizontalAdvance(text), letters) << text.toStdString();
+    }
+}
+
 TEST_F(FontsTest, ProgramIconComesInTheDesktopsSizes) {
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());

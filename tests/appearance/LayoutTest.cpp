@@ -40,10 +40,10 @@ const Placement kLabelCorners[] = {
     {"Label5", {16, 344, 0, 0}}, {"Label6", {120, 320, 0, 0}},
 };
 
-// Creation order, which is the stacking order from the bottom up.
+// Creation order, which is the stacking order from the bottom up; the radio
+// buttons lie inside their group, above it.
 const char* const kCreationOrder[] = {
-    "Label1",  "Label2",  "Label3",  "Label4",  "Label5", "Label6", "RadioGroup1", "RadioButton1",
-    "RadioButton2", "BitBtn1", "BitBtn2", "BitBtn3", "StringGrid1", "BitBtn4", "BitBtn5", "BitBtn6",
+    "Label1",  "Label2",  "Label3",  "Label4",  "Label5", "Label6", "RadioGroup1", "BitBtn1", "BitBtn2", "BitBtn3", "StringGrid1", "BitBtn4", "BitBtn5", "BitBtn6",
     "Edit1",   "Edit2",   "Edit3",   "Edit4",   "Edit5",  "Edit6",  "Edit7",
 };
 
@@ -52,7 +52,13 @@ QSize CaptionExtent(const QLabel* label) {
     return {metrics.horizontalAdvance(label->text()), metrics.height()};
 }
 
-class LayoutTest : public MainWindowTest {};
+class LayoutTest : public MainWindowTest {
+protected:
+    // Where a control lies on the client area, if it lies inside another.
+    QRect OnClient(const QWidget* control) const {
+        return {control->mapTo(form.Client(), QPoint(0, 0)), control->size()};
+    }
+};
 
 TEST_F(LayoutTest, WindowHasItsCaptionAndOuterPlace) {
     const QWidget* window = form.Window();
@@ -77,7 +83,7 @@ TEST(UnframedWindowTest, ClientIsTheOuterSizeLessTheClassicFrame) {
 
 TEST_F(LayoutTest, ControlsLieAtTheirStoredBounds) {
     for (const Placement& placement : kFixedPlacements)
-        EXPECT_EQ(Control(placement.name)->geometry(), placement.bounds) << placement.name;
+        EXPECT_EQ(OnClient(Control(placement.name)), placement.bounds) << placement.name;
 }
 
 TEST_F(LayoutTest, LabelsSizeThemselvesToTheirCaptions) {
@@ -109,6 +115,10 @@ TEST_F(LayoutTest, LaterCreatedControlsLieAbove) {
     QStringList created;
     for (const char* name : kCreationOrder) created << QString::fromLatin1(name);
     EXPECT_EQ(stacking, created);
+    QStringList inGroup;
+    for (QObject* child : Control("RadioGroup1")->children())
+        if (child->isWidgetType()) inGroup << child->objectName();
+    EXPECT_EQ(inGroup, QStringList({"RadioButton1", "RadioButton2"}));
 
     // Where two controls share pixels, the later one is the one found there.
     const struct {

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include <set>
 
 #include "components/DisplayScale.h"
+#include "components/Glyphs.h"
 #include "tests/appearance/QtPrinting.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 
@@ -65,7 +67,8 @@ TEST_F(ScaledDesktopTest, ControlsGrowByTheTextHeight) {
     };
     for (const auto& c : kControls) {
         const QRect r = c.designed;
-        EXPECT_EQ(Control(c.name)->geometry(), QRect(Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height())))
+        const QWidget* control = Control(c.name);
+        EXPECT_EQ(QRect(control->mapTo(form.Client(), QPoint(0, 0)), control->size()), QRect(Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height())))
             << c.name;
     }
     // A field's height is its font's text height and its border.
@@ -75,6 +78,42 @@ TEST_F(ScaledDesktopTest, ControlsGrowByTheTextHeight) {
     auto* grid = qobject_cast<QTableView*>(Control("StringGrid1"));
     EXPECT_EQ(grid->size(), QSize(Scaled(200), Scaled(90)));
     EXPECT_EQ(grid->visualRect(grid->model()->index(0, 0)).size(), QSize(Scaled(64), Scaled(25)));
+}
+
+int GreenPixels(const QImage& image) {
+    int green = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            green += qAlpha(p) > 128 && qGreen(p) > qRed(p) + 64 && qGreen(p) > qBlue(p) + 64;
+        }
+    return green;
+}
+
+// The buttons' pictures grow with the text, drawn anew at that size: with
+// smooth edges (partly see-through pixels), which a stretched 18-pixel
+// picture never has. Unscaled they are the pixel pictures themselves.
+TEST_F(ScaledDesktopTest, ButtonPicturesGrowWithTheText) {
+    const int side = Scaled(ui::kGlyphSize);
+    for (const char* name : {"BitBtn1", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"}) {
+        auto* button = qobject_cast<QPushButton*>(Control(name));
+        ASSERT_EQ(button->iconSize(), QSize(side, side)) << name;
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            const QImage picture = button->icon().pixmap(button->iconSize(), mode).toImage();
+            ASSERT_EQ(picture.size(), QSize(side, side)) << name;
+            bool smooth = false;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) smooth |= qAlpha(picture.pixel(x, y)) % 255 != 0;
+            EXPECT_EQ(smooth, side != ui::kGlyphSize) << name << " mode " << mode;
+        }
+    }
+    // On the window: the tick of «Прийняти» covers its area grown by the scale.
+    auto* accept = qobject_cast<QPushButton*>(Control("BitBtn1"));
+    const int unscaled = GreenPixels(accept->icon().pixmap(ui::kGlyphSize).toImage());
+    const double growth = double(side) * side / (ui::kGlyphSize * ui::kGlyphSize);
+    const int drawn = GreenPixels(accept->grab().toImage());
+    EXPECT_GE(drawn, 0.55 * growth * unscaled) << side;
+    EXPECT_LE(drawn, 1.45 * growth * unscaled) << side;
 }
 
 // Each caption's text fits inside what its control leaves for it.

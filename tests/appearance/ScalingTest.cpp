@@ -112,6 +112,45 @@ TEST(ScalingTest, TabScrollsTheFocusedControlIntoView) {
     EXPECT_TRUE(shown.contains(button->geometry())) << "button outside the view";
 }
 
+// The part of the client area the window shows.
+QRect Shown(const ScaledForm& form) {
+    const QScrollArea* scroller = ScrollerOf(form);
+    return {form.Client()->mapFrom(scroller->viewport(), QPoint(0, 0)), scroller->viewport()->size()};
+}
+
+// Keys a field leaves unused stay with it: the window does not scroll under
+// them, so what is typed next is typed where the user sees it.
+TEST(ScalingTest, KeysInAFieldNeverScrollTheWindow) {
+    ScaledForm form(kSmallDesign);
+    form.Show();
+    form.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+    QWidget* field = ControlOf(form, "Field");
+    field->setFocus(Qt::OtherFocusReason);
+    const QRect before = Shown(form);
+    ASSERT_TRUE(before.contains(field->geometry())) << "the focused field is not in view";
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_PageDown}) {
+        QTest::keyClick(field, key);
+        EXPECT_EQ(Shown(form), before) << "key " << key;
+        EXPECT_EQ(QApplication::focusWidget(), field);
+    }
+}
+
+// Focus given by code, not by Tab, brings the control into view too.
+TEST(ScalingTest, FocusScrollsTheControlIntoView) {
+    ScaledForm form(kSmallDesign);
+    form.Show();
+    form.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+    for (const char* name : {"Button", "Radio", "Field", "Grid"}) {
+        QWidget* control = ControlOf(form, name);
+        control->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(Shown(form).intersects(control->geometry())) << name;
+        if (control->width() <= Shown(form).width() && control->height() <= Shown(form).height())
+            EXPECT_TRUE(Shown(form).contains(control->geometry())) << name;
+    }
+}
+
 // Designed for the measured height, nothing moves and nothing scrolls.
 TEST(ScalingTest, MatchingTextHeightLeavesTheControlsAlone) {
     ScaledForm form(kMeasured);

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Frame, ErrorBoxTextTest,
                                            BoxTextCase{"", ""}));
 
 // A message box: under a window manager its title bar offers only the close
-// control; its one button says OK whatever language Qt's texts are in.
+// control, and its size is fixed; its one button says OK whatever language
+// Qt's texts are in.
 TEST(ErrorBoxTest, HasOnlyTheCloseControlAndOneOkButton) {
     const std::unique_ptr<QMessageBox> box = frame::CreateErrorBox("Kelvano", "Floating point overflow.");
     const Qt::WindowFlags flags = box->windowFlags();
@@ -76,6 +77,10 @@ TEST(ErrorBoxTest, HasOnlyTheCloseControlAndOneOkButton) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    box->show();
+    EXPECT_EQ(box->minimumSize(), box->maximumSize());
+    EXPECT_EQ(box->size(), box->minimumSize());
+    box->hide();
     const QList<QAbstractButton*> buttons = box->buttons();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons.front()->text().toStdString(), "OK");

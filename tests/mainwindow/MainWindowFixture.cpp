@@ -36,14 +36,16 @@ void MainWindowTest::SetUp() {
 }
 
 QWidget* MainWindowTest::Control(const QString& name) const {
-    auto* control = form.Client()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    auto* control = form.Client()->findChild<QWidget*>(name);
     EXPECT_NE(control, nullptr) << name.toStdString();
     return control;
 }
 
 QString MainWindowTest::FocusedControl() const {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (w->parentWidget() == form.Client()) return w->objectName();
+    // The control is the focused widget or the nearest named one holding it
+    // (a cell editor's grid); Qt names its own inner widgets "qt_...".
+    for (QWidget* w = QApplication::focusWidget(); w && form.Client()->isAncestorOf(w); w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_"))) return w->objectName();
     return {};
 }
 

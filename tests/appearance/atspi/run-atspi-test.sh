@@ -1,12 +1,14 @@
 #!/bin/bash
-# Runs read-fields.py against the driver as an orca user's desktop would:
+# Runs a reader's script (read-fields.py, hear-keys.py) against its driver as
+# an orca user's desktop would:
 # under Xvfb on the xcb platform, on a session bus of its own with the
 # accessibility bus it starts, Qt's accessibility forced on. Exits 77
 # (skipped) where Xvfb, dbus-run-session or pyatspi is missing.
 #
-#   run-atspi-test.sh DRIVER
+#   run-atspi-test.sh SCRIPT DRIVER
 set -u
-driver=$1
+script=$1
+driver=$2
 here=$(dirname "$0")
 for tool in Xvfb dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
@@ -23,7 +25,7 @@ exec dbus-run-session -- bash -c '
   xvfb=$!
   for _ in $(seq 100); do [ -s "$0/display" ] && break; sleep 0.1; done
   export DISPLAY=:$(cat "$0/display")
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb /usr/bin/python3 "$1/read-fields.py" "$2"
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb /usr/bin/python3 "$1/$2" "$3"
   status=$?
   kill $xvfb
-  exit $status' "$work" "$here" "$driver"
+  exit $status' "$work" "$here" "$script" "$driver"
