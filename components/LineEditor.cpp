@@ -29,8 +29,9 @@ constexpr int kCaretWidth = 1;
 // No line is wider than this many characters, whatever its width in pixels;
 // it bounds every walk over the shown characters.
 constexpr size_t kMostShown = 2048;
-// What an input method sees of the text on either side of the caret.
-constexpr size_t kSurroundingContext = 256;
+// What an input method sees of the text: all of it up to this length, else
+// this much on either side of the caret.
+constexpr size_t kSurroundingContext = 1 << 16;
 
 QStyleOptionFrame PanelOption(const QWidget* widget, bool framed) {
     QStyleOptionFrame panel;
@@ -462,13 +463,12 @@ bool LineEditor::event(QEvent* event) {
 // the start of the text it was told of; then the composition and its caret.
 void LineEditor::inputMethodEvent(QInputMethodEvent* event) {
     const size_t told = ContextStart();
-    const QString committed = event->commitString();
-    const bool commits = !committed.isEmpty() || event->replacementLength() > 0;
+    const std::string committed = TypedText(event->commitString());  // a commit of nothing the code page shows is none
+    const bool commits = !committed.empty() || event->replacementLength() > 0;
     if (commits || event->preeditString() != preedit_) {
         Edit([&] {
             buffer_.DeleteSelection();
-            if (commits)
-                buffer_.ReplaceAroundCaret(event->replacementStart(), event->replacementLength(), TypedText(committed));
+            if (commits) buffer_.ReplaceAroundCaret(event->replacementStart(), event->replacementLength(), committed);
         });
     }
     preedit_ = event->preeditString();
@@ -493,7 +493,7 @@ void LineEditor::inputMethodEvent(QInputMethodEvent* event) {
 // Where the text an input method is told of begins.
 size_t LineEditor::ContextStart() const {
     const size_t caret = buffer_.Caret();
-    return caret > kSurroundingContext ? caret - kSurroundingContext : 0;
+    return buffer_.Length() <= 2 * kSurroundingContext || caret <= kSurroundingContext ? 0 : caret - kSurroundingContext;
 }
 
 QVariant LineEditor::inputMethodQuery(Qt::InputMethodQuery query) const {

@@ -35,8 +35,10 @@ struct LineEditorDifference {
 
 inline constexpr LineEditorDifference kLineEditorDifferences[] = {
     {"words", "words are runs between white space, as in the platform's single-line edit"},
-    {"line break", "a paste is cut at its first line break, as in the platform's single-line edit"},
-    {"redo", "QLineEdit's redo can leave a selection from -1 or the caret past the text's end"},
+    {"intake", "typed and pasted texts are read as LineEditorIntake maps them (dashes, tabs, format characters)"},
+    {"replacement", "QLineEdit takes an input method's replacement past the text's end at face value"},
+    {"stale", "QLineEdit's undo and redo can leave a selection or the caret outside its text"},
+    {"composing", "keys and clicks while an input method composes are the input method's; QLineEdit's own differ"},
 };
 
 }  // namespace ui
