@@ -378,10 +378,10 @@ bool LineEditor::HandleStandardKey(QKeyEvent* event) {
     // A step left or right goes from the caret, a selection or not, under the
     // Windows keys; under X11's it ends the selection at its edge.
     const bool toEdge = b.HasSelection() && X11Keys();
-    const size_t left = toEdge ? b.SelectionStart() : b.Caret() > 0 ? b.Caret() - 1 : 0;
-    const size_t right = toEdge ? b.SelectionEnd() : b.Caret() + 1;
-    if (event->matches(Key::MoveToPreviousChar)) move(left, false);
-    else if (event->matches(Key::MoveToNextChar)) move(right, false);
+    const size_t left = b.Caret() > 0 ? b.Caret() - 1 : 0;
+    const size_t right = b.Caret() + 1;
+    if (event->matches(Key::MoveToPreviousChar)) move(toEdge ? b.SelectionStart() : left, false);
+    else if (event->matches(Key::MoveToNextChar)) move(toEdge ? b.SelectionEnd() : right, false);
     else if (event->matches(Key::SelectPreviousChar)) move(left, true);
     else if (event->matches(Key::SelectNextChar)) move(right, true);
     else if (event->matches(Key::MoveToPreviousWord)) move(b.WordStartBefore(b.Caret()), false);

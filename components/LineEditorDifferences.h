@@ -37,6 +37,7 @@ inline constexpr LineEditorDifference kLineEditorDifferences[] = {
     {"words", "words are runs between white space, as in the platform's single-line edit"},
     {"intake", "typed and pasted texts are read as LineEditorIntake maps them (dashes, tabs, format characters)"},
     {"replacement", "QLineEdit takes an input method's replacement past the text's end at face value"},
+    {"input method selection", "a selection an input method sets ends an undo step; QLineEdit joins what follows to it"},
     {"stale", "QLineEdit's undo and redo can leave a selection or the caret outside its text"},
     {"composing", "keys and clicks while an input method composes are the input method's; QLineEdit's own differ"},
 };

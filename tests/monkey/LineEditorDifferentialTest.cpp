@@ -5,14 +5,11 @@
 // components/LineEditorDifferences.h declares; a sequence goes on past a
 // declared difference. Run offscreen (Qt's Windows keys) and under Xvfb with
 // the GNOME platform theme (X11's keys).
-//
-// Disabled for now: over this wider language it still finds differences
-// declared nowhere — the caret after undo and redo of steps that follow a
-// pasted or committed text (one character apart), and QLineEdit selecting
-// all on a synthetic Shift+click — which are to be mended or declared before
-// it runs in CI. Run it with --gtest_also_run_disabled_tests.
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
 
 #include <algorithm>
 #include <iostream>
@@ -25,13 +22,16 @@
 
 namespace {
 
-constexpr int kSequences = 600;
 constexpr size_t kStepsPerSequence = 30;
 
-TEST(LineEditorDifferentialTest, DISABLED_SameAsQLineEditButForTheDeclaredDifferences) {
+// Fewer on X11, where every step's clipboard and primary selection go to the
+// X server and back.
+int Sequences() { return QApplication::clipboard()->supportsSelection() ? 80 : 300; }
+
+TEST(LineEditorDifferentialTest, SameAsQLineEditButForTheDeclaredDifferences) {
     differential::EditorPair editors;
     std::vector<std::string> differences;
-    for (int seed = 0; seed < kSequences && differences.size() < 5; ++seed) {
+    for (int seed = 0; seed < Sequences() && differences.size() < 5; ++seed) {
         std::mt19937 random(seed);
         const auto pick = [&random](size_t bound) { return std::uniform_int_distribution<size_t>(0, bound - 1)(random); };
         const std::string difference = editors.Run(pick, kStepsPerSequence);

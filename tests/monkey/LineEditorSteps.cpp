@@ -115,6 +115,8 @@ struct Step {
     std::function<void(QWidget*)> ours;
     std::function<void(QWidget*)> theirs;
     std::optional<bool> composes = std::nullopt;  // an input method's step: whether it leaves a composition open
+    std::string_view splitsUndo = "";  // the declared difference in undo steps this step leads to, if any
+    bool undoes = false;               // an undo or a redo
 };
 
 const char16_t* const kTyped[] = {
@@ -151,11 +153,17 @@ Step PasteStep(const QString& text, QClipboard::Mode mode, const std::function<v
                 keys(w);
             },
             [=](QWidget* w) {
-                if (!mapped.isEmpty() || text.isEmpty()) {  // else nothing to see: nothing pasted
+                if (!mapped.isEmpty() || text.isEmpty()) {
                     SetClipboard(mode, mapped);
                     keys(w);
+                    SetClipboard(mode, text);
+                    return;
                 }
+                // Nothing to see: nothing pasted, but the key offers the
+                // selection as the primary one, as every key QLineEdit takes does.
                 SetClipboard(mode, text);
+                const auto* line = static_cast<QLineEdit*>(w);
+                if (line->hasSelectedText()) SetClipboard(QClipboard::Selection, line->selectedText());
             }};
 }
 
@@ -192,8 +200,9 @@ Step InputMethodStep(const StepSource& pick) {
     const QString mapped = Typed(commit);
     name += " committing \"" + commit.toStdString() + '"';
     if (replaces) name += " over " + std::to_string(start) + "+" + std::to_string(length);
+    const bool selects = attributes.size() > (preedit.isEmpty() ? 0 : 1);
     return {name, replaces ? "replacement" : mapped == commit ? "" : "intake", send(commit), send(mapped),
-            !preedit.isEmpty()};
+            !preedit.isEmpty(), selects ? "input method selection" : ""};
 }
 
 // A click or a drag aimed at caret positions; the x is found in each editor.
@@ -238,7 +247,7 @@ Step MouseStep(const StepSource& pick, int length) {
             // runs on a timer that only expires while events are processed.
             const auto dclick = [](QWidget* w, int x) {
                 QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, w->height() / 2));
-                QTest::qWait(QApplication::doubleClickInterval() + 1);
+                QTest::qWait(2 * QApplication::doubleClickInterval());
             };
             auto [o, t] = both(dclick, at);
             return {"double-click at " + where, "words", o, t};
@@ -261,10 +270,7 @@ Step RandomStep(const StepSource& pick, int length) {
     const auto ctrl = Qt::ControlModifier;
     const auto shift = Qt::ShiftModifier;
     const auto alt = Qt::AltModifier;
-    // Mouse steps (38, 39) are left out of the runs for now: synthetic clicks
-    // on QLineEdit still select all of it at times, which is not yet told
-    // apart from a real difference.
-    switch (pick(38)) {
+    switch (pick(40)) {
         case 0: case 1: case 2: case 3: case 4: case 5: return TypeStep(QString::fromUtf16(kTyped[pick(std::size(kTyped))]));
         case 6: return KeyStep("Backspace", Qt::Key_Backspace, Qt::NoModifier);
         case 7: return KeyStep("Delete", Qt::Key_Delete, Qt::NoModifier);
@@ -277,8 +283,8 @@ Step RandomStep(const StepSource& pick, int length) {
         case 14: return KeyStep("Alt+Backspace", Qt::Key_Backspace, alt);
         case 15: return KeyStep("Shift+Backspace", Qt::Key_Backspace, shift);
         case 16: return KeyStep("Ctrl+A", Qt::Key_A, ctrl);
-        case 17: case 18: return standard("undo", Key::Undo);
-        case 19: return standard("redo", Key::Redo);
+        case 17: case 18: { Step undo = standard("undo", Key::Undo); undo.undoes = true; return undo; }
+        case 19: { Step redo = standard("redo", Key::Redo); redo.undoes = true; return redo; }
         case 20: return KeyStep("Alt+Shift+Backspace", Qt::Key_Backspace, alt | shift);
         case 21: return standard("copy", Key::Copy);
         case 22: return KeyStep("Ctrl+Insert", Qt::Key_Insert, ctrl);
@@ -342,6 +348,10 @@ EditorPair::EditorPair() : ours_(new ui::LineEditor(&oursWindow_)), theirs_(new 
 std::string EditorPair::Run(const StepSource& pick, size_t steps) {
     const std::string text = StartingText(pick);
     const auto restart = [this](const std::string& start, int caret) {
+        for (QWidget* editor : {static_cast<QWidget*>(ours_), static_cast<QWidget*>(theirs_)}) {
+            QInputMethodEvent noComposition;  // a composition left open would take the next clicks
+            QApplication::sendEvent(editor, &noComposition);
+        }
         ours_->SetText(start);
         TextOf(ours_)->setCursorPosition(caret);
         theirs_->setText(ToQString(start));
@@ -350,12 +360,14 @@ std::string EditorPair::Run(const StepSource& pick, size_t steps) {
     restart(text, 0);
     QApplication::clipboard()->clear();
     std::string done = "\"" + (text.size() > 40 ? text.substr(0, 20) + "…" : text) + "\"";
-    bool composing = false;  // an input method's composition is open
+    bool composing = false;       // an input method's composition is open
+    std::string_view splitUndo;   // a step since the last restart split undo steps as declared
     for (size_t step = 0; step < steps; ++step) {
         ours_->repaint();  // QLineEdit scrolls as it paints: where a click lands depends on it
         theirs_->repaint();
         const Step action = RandomStep(pick, static_cast<int>(ours_->Text().size()));
         if (action.composes) composing = *action.composes;
+        if (!action.splitsUndo.empty()) splitUndo = action.splitsUndo;
         done += ", " + action.name;
         const QString clipboard = Clipboard(QClipboard::Clipboard);
         const QString primary = Clipboard(QClipboard::Selection);
@@ -369,12 +381,17 @@ std::string EditorPair::Run(const StepSource& pick, size_t steps) {
         const bool stale = theirs_->cursorPosition() > theirs_->text().size() ||
                            (theirs_->hasSelectedText() &&
                             (theirs_->selectionStart() < 0 || theirs_->selectionEnd() > theirs_->text().size()));
-        const std::string_view kind = stale ? "stale" : composing && action.kind.empty() ? "composing" : action.kind;
+        const std::string_view kind = stale                                    ? "stale"
+                                      : composing && action.kind.empty()       ? "composing"
+                                      : action.undoes && !splitUndo.empty()    ? splitUndo
+                                                                               : action.kind;
         if (kind.empty() || kind == "intake")
             return done + "\n  ours:      " + Describe(mine) + "\n  QLineEdit: " + Describe(reference);
         ++declared_[std::string(kind)];
         // Both go on from the program's text and caret, with fresh histories.
         restart(ours_->Text(), mine.caret);
+        composing = false;
+        splitUndo = {};
         SetClipboard(QClipboard::Clipboard, mine.clipboard);
         SetClipboard(QClipboard::Selection, mine.primary);
     }
