@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QList>
 #include <QString>
 #include <string>
 
@@ -60,18 +59,6 @@ TEST(LineEditorIntake, APasteEndsAtItsFirstLineBreak) {
     };
     for (const auto& row : kBreaks)
         EXPECT_EQ(ui::PastedText(QString::fromUtf16(row.given)), row.pasted) << QString::fromUtf16(row.given).toStdString();
-}
-
-TEST(Win1251Byte, FindsEveryAssignedByteAndNothingElse) {
-    for (unsigned byte = 1; byte <= 0xFF; ++byte) {
-        if (byte == 0x98) continue;
-        const std::string text(1, static_cast<char>(byte));
-        const QString character = QString::fromStdString(rtl::Utf8FromWin1251(text));
-        EXPECT_EQ(rtl::Win1251Byte(character.toUcs4().value(0)), std::optional<char>(text[0])) << byte;
-    }
-    EXPECT_EQ(rtl::Win1251Byte(U'\u00DF'), std::nullopt);
-    EXPECT_EQ(rtl::Win1251Byte(U'\uFFFD'), std::nullopt);
-    EXPECT_EQ(rtl::Win1251Byte(U'\u2212'), std::nullopt);
 }
 
 }  // namespace

@@ -245,8 +245,12 @@ Step MouseStep(const StepSource& pick, int length) {
         case 2: {
             // The triple-click time runs out before the next step: QLineEdit's
             // runs on a timer that only expires while events are processed.
+            // Sent directly, so the time starts before the wait does.
             const auto dclick = [](QWidget* w, int x) {
-                QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, w->height() / 2));
+                SendMouse(w, QEvent::MouseButtonPress, x, Qt::LeftButton);
+                SendMouse(w, QEvent::MouseButtonRelease, x, Qt::NoButton);
+                SendMouse(w, QEvent::MouseButtonDblClick, x, Qt::LeftButton);
+                SendMouse(w, QEvent::MouseButtonRelease, x, Qt::NoButton);
                 QTest::qWait(2 * QApplication::doubleClickInterval());
             };
             auto [o, t] = both(dclick, at);
@@ -297,7 +301,7 @@ Step RandomStep(const StepSource& pick, int length) {
         case 27: return PasteStep(QString::fromUtf16(kPasted[pick(std::size(kPasted))]), QClipboard::Clipboard,
                                   [](QWidget* w) { QTest::keyClick(w, Qt::Key_Insert, shift); }, "Shift+Insert");
         case 28: return PasteStep(QString::fromUtf16(kPasted[pick(std::size(kPasted))]), QClipboard::Selection,
-                                  [ctrl, shift](QWidget* w) { QTest::keyClick(w, Qt::Key_Insert, ctrl | shift); },
+                                  [](QWidget* w) { QTest::keyClick(w, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier); },
                                   "Ctrl+Shift+Insert");
         case 29: return KeyStep("Ctrl+U", Qt::Key_U, ctrl);
         case 30: return KeyStep("Ctrl+K", Qt::Key_K, ctrl);
