@@ -215,6 +215,9 @@ void LineBuffer::Forget() {
             ++dropped;
         }
     }
+    // A boundary left in front of the kept steps would be an undo step of its
+    // own that changes nothing but drops the selection.
+    while (dropped < newest && history_[dropped].kind == Kind::Separator) ++dropped;
     history_.erase(history_.begin(), history_.begin() + static_cast<std::ptrdiff_t>(dropped));
     done_ = history_.size();
 }

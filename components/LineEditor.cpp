@@ -5,17 +5,18 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "components/LineEditorAccessible.h"
+#include "components/LineEditorIntake.h"
 #include "components/QtText.h"
 
 namespace ui {
@@ -28,8 +29,9 @@ constexpr int kCaretWidth = 1;
 // No line is wider than this many characters, whatever its width in pixels;
 // it bounds every walk over the shown characters.
 constexpr size_t kMostShown = 2048;
-// What an input method sees of the text on either side of the caret.
-constexpr size_t kSurroundingContext = 256;
+// What an input method sees of the text: all of it up to this length, else
+// this much on either side of the caret.
+constexpr size_t kSurroundingContext = 1 << 16;
 
 QStyleOptionFrame PanelOption(const QWidget* widget, bool framed) {
     QStyleOptionFrame panel;
@@ -48,22 +50,33 @@ QString MenuText(const char* text, QKeySequence::StandardKey key = QKeySequence:
     return shown;
 }
 
-// Text a key types: printable, with no command modifier held. The first
-// character is read as a code point, so an emoji typed as a key types as it
-// pastes (as "?", the code page lacking it).
+// A key that types: one with text that is no control character (Enter,
+// Escape, Tab and Backspace have such texts), with no command modifier held.
+// Format characters type (the soft hyphen does, which the code page has);
+// what the text becomes is LineEditorIntake's business.
 bool TypesText(const QKeyEvent* event) {
     const Qt::KeyboardModifiers command = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     const QString text = event->text();
-    return !text.isEmpty() && QChar::isPrint(text.toUcs4().value(0)) && !(event->modifiers() & command);
+    return !text.isEmpty() && QChar::category(text.toUcs4().value(0)) != QChar::Other_Control &&
+           !(event->modifiers() & command);
 }
 
-// A single line takes a pasted text up to its first line break, as the
-// platform's single-line edit does: a value copied from a spreadsheet cell
-// ends with one.
-QString FirstLine(const QString& text) {
-    const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]")));
-    return lineBreak < 0 ? text : text.left(lineBreak);
+// The keys of the desktop's X11 edits, as Qt's platform themes there bind
+// them (the GNOME, GTK and generic Unix themes alike): Ctrl+Shift+Insert
+// pastes the primary selection, Left and Right end a selection at its edge.
+// The offscreen platform and Windows bind the Windows keys instead.
+bool X11Keys() {
+    const QList<QKeySequence> paste = QKeySequence::keyBindings(QKeySequence::Paste);
+    return paste.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert));
 }
+
+// The standard keys the editor acts on, which win over the window's shortcuts.
+constexpr QKeySequence::StandardKey kEditingKeys[] = {
+    QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
+    QKeySequence::SelectAll, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine, QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine, QKeySequence::MoveToPreviousWord, QKeySequence::MoveToNextWord,
+};
 
 }  // namespace
 
@@ -90,6 +103,7 @@ void LineEditor::SetText(std::string text) {
 }
 
 void LineEditor::SelectAll() {
+    EndComposition();
     buffer_.SelectAll();
     Moved();
 }
@@ -124,13 +138,40 @@ size_t LineEditor::SliceLength() const {
     return std::min(kMostShown, static_cast<size_t>(std::max(LineRect().width(), 0)) / 2 + 2);
 }
 
+// The shown characters reach past the line's right edge: characters of no
+// width (soft hyphens) fill nothing, so the slice grows until they do.
 const ShapedSlice& LineEditor::Shown() const {
-    const size_t to = std::min(buffer_.Length(), firstShown_ + SliceLength());
-    if (!shown_.Holds(firstShown_, to, font()) || shownRevision_ != buffer_.Revision()) {
-        shown_.Shape(buffer_.Text(), firstShown_, to, font());
-        shownRevision_ = buffer_.Revision();
-    }
+    const int width = LineRect().width();
+    if (shown_.Holds(firstShown_, shown_.To(), font()) && shownRevision_ == buffer_.Revision() && shownWidth_ == width)
+        return shown_;
+    ShapeReaching(shown_, firstShown_, width);
+    shownRevision_ = buffer_.Revision();
+    shownWidth_ = width;
     return shown_;
+}
+
+// Shapes the text from `from` on, at least `width` pixels of it where the
+// text is that long, and never more than kMostShown characters.
+void LineEditor::ShapeReaching(ShapedSlice& slice, size_t from, int width) const {
+    size_t length = SliceLength();
+    for (;;) {
+        const size_t to = std::min(buffer_.Length(), from + length);
+        slice.Shape(buffer_.Text(), from, to, font());
+        if (to == buffer_.Length() || length >= kMostShown || slice.XOf(to) > width) return;
+        length = std::min(2 * length, kMostShown);
+    }
+}
+
+// Shapes the text that ends at `end`, at least `width` pixels of it where
+// there is that much, and never more than kMostShown characters.
+void LineEditor::ShapeEndingAt(ShapedSlice& slice, size_t end, int width) const {
+    size_t length = SliceLength();
+    for (;;) {
+        const size_t from = end - std::min(end, length);
+        slice.Shape(buffer_.Text(), from, end, font());
+        if (from == 0 || length >= kMostShown || slice.XOf(end) > width) return;
+        length = std::min(2 * length, kMostShown);
+    }
 }
 
 int LineEditor::XOf(size_t position) const { return LineRect().left() + qRound(Shown().XOf(position)); }
@@ -145,7 +186,7 @@ size_t LineEditor::PositionAt(int x) const {
 // `width` and end at its right edge.
 size_t LineEditor::FirstShownEndingAt(size_t end, int width) const {
     ShapedSlice before;
-    before.Shape(buffer_.Text(), end - std::min(end, SliceLength()), end, font());
+    ShapeEndingAt(before, end, width);
     const qreal right = before.XOf(end);
     size_t first = before.PositionAt(right - width);
     while (first < end && right - before.XOf(first) > width) ++first;
@@ -159,7 +200,7 @@ void LineEditor::KeepCaretInView() {
     const int width = LineRect().width() - kCaretWidth;
     const size_t caret = buffer_.Caret();
     if (caret < firstShown_) firstShown_ = caret;
-    if (caret - firstShown_ > SliceLength() || Shown().XOf(caret) > width)
+    if (caret > Shown().To() || Shown().XOf(caret) > width)
         firstShown_ = FirstShownEndingAt(caret, width);
     const ShapedSlice& shown = Shown();
     if (firstShown_ > 0 && shown.To() == buffer_.Length() && shown.XOf(shown.To()) <= width)
@@ -173,28 +214,40 @@ void LineEditor::paintEvent(QPaintEvent*) {
     const QStyleOptionFrame panel = PanelOption(this, framed_);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     const QRect line = LineRect();
-    painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    painter.setClipRect(contents);
+    const size_t caret = buffer_.Caret();
+    const bool caretShown = caret >= firstShown_ && caret <= ShownEnd();
+    if (!preedit_.isEmpty() && caretShown) return DrawComposing(painter, contents, line);
     Shown().Draw(painter, QPointF(line.left(), line.top()), buffer_.SelectionStart(), buffer_.SelectionEnd(),
                  palette());
-    const size_t end = ShownEnd();
-    const size_t caret = buffer_.Caret();
-    if (!preedit_.isEmpty() && caret >= firstShown_ && caret <= end) DrawComposition(painter, XOf(caret), line);
-    else if (hasFocus() && caretOn_ && caret >= firstShown_ && caret <= end)
+    if (hasFocus() && caretOn_ && caretShown)
         painter.fillRect(QRect(XOf(caret), line.top(), kCaretWidth, line.height()), palette().color(QPalette::Text));
 }
 
 // What an input method is composing (a dead key, a compose sequence, an
-// IME's syllable) shows underlined at the caret, over the text after it,
-// until it is committed or dropped.
-void LineEditor::DrawComposition(QPainter& painter, int x, const QRect& line) {
+// IME's syllable) is drawn inline at the caret, underlined, the text after
+// it moved aside, with the caret where the input method puts it, until it is
+// committed or dropped. (A composition begins by removing the selection.)
+void LineEditor::DrawComposing(QPainter& painter, const QRect& contents, const QRect& line) {
+    const int x = XOf(buffer_.Caret());
     QFont underlined = font();
     underlined.setUnderline(true);
-    const int width = QFontMetrics(underlined).horizontalAdvance(preedit_);
-    painter.fillRect(QRect(x, line.top(), width + kCaretWidth, line.height()), palette().brush(QPalette::Base));
+    const QFontMetrics metrics(underlined);
+    const int width = metrics.horizontalAdvance(preedit_);
+    const QPointF origin(line.left(), line.top());
+    painter.setClipRect(contents.intersected(QRect(contents.left(), contents.top(), x - contents.left(), contents.height())));
+    Shown().Draw(painter, origin, 0, 0, palette());
+    painter.setClipRect(contents.intersected(QRect(x + width, contents.top(), contents.width(), contents.height())));
+    Shown().Draw(painter, origin + QPointF(width, 0), 0, 0, palette());
+    painter.setClipRect(contents);
     painter.setFont(underlined);
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(x, line.top() + QFontMetrics(underlined).ascent(), preedit_);
-    painter.setFont(font());
+    painter.drawText(x, line.top() + metrics.ascent(), preedit_);
+    if (hasFocus() && preeditCaretShown_) {
+        const int caretX = x + metrics.horizontalAdvance(preedit_.left(preeditCaret_));
+        painter.fillRect(QRect(caretX, line.top(), kCaretWidth, line.height()), palette().color(QPalette::Text));
+    }
 }
 
 void LineEditor::RestartBlinking() {
@@ -244,6 +297,23 @@ void LineEditor::Moved() {
     RestartBlinking();
     update();
     TellScreenReaders();
+    updateMicroFocus();  // the input method's candidate window follows the caret
+}
+
+// A move of the caret by key or mouse ends a composition first, as in
+// QLineEdit: the input method commits it, or, where none answers, it is
+// dropped.
+void LineEditor::MoveCaret(size_t to, bool extend) {
+    EndComposition();
+    buffer_.MoveCaret(to, extend);
+    Moved();
+}
+
+void LineEditor::EndComposition() {
+    if (preedit_.isEmpty()) return;
+    QGuiApplication::inputMethod()->commit();
+    preedit_.clear();
+    update();
 }
 
 // The caret and the selection as screen readers last heard of them.
@@ -284,24 +354,34 @@ void LineEditor::Cut() {
     Edit([this] { buffer_.DeleteSelection(); });
 }
 
+// A paste that brings nothing to see (a text that starts with a line break,
+// or holds only format characters) leaves the field as it was; an empty
+// clipboard removes the selection, as in QLineEdit.
 void LineEditor::Paste(QClipboard::Mode mode) {
-    const std::string pasted = FromQString(FirstLine(QApplication::clipboard()->text(mode)));
+    const QString clipboard = QApplication::clipboard()->text(mode);
+    const std::string pasted = PastedText(clipboard);
+    if (pasted.empty() && !clipboard.isEmpty()) return;
     if (!pasted.empty() || buffer_.HasSelection()) Edit([&] { buffer_.Paste(pasted); });
+}
+
+// Cuts from `from` to the caret's other side: the kill keys of X11's edits.
+void LineEditor::CutRange(size_t from, size_t to) {
+    buffer_.MoveCaret(from, false);
+    buffer_.MoveCaret(to, true);
+    Cut();
 }
 
 bool LineEditor::HandleStandardKey(QKeyEvent* event) {
     using Key = QKeySequence;
     LineBuffer& b = buffer_;
-    const auto move = [&](size_t to, bool extend) {
-        b.MoveCaret(to, extend);
-        Moved();
-    };
-    // A step left or right goes from the caret, a selection or not, as in the
-    // platform's single-line edit (and QLineEdit's Windows keys).
+    const auto move = [&](size_t to, bool extend) { MoveCaret(to, extend); };
+    // A step left or right goes from the caret, a selection or not, under the
+    // Windows keys; under X11's it ends the selection at its edge.
+    const bool toEdge = b.HasSelection() && X11Keys();
     const size_t left = b.Caret() > 0 ? b.Caret() - 1 : 0;
     const size_t right = b.Caret() + 1;
-    if (event->matches(Key::MoveToPreviousChar)) move(left, false);
-    else if (event->matches(Key::MoveToNextChar)) move(right, false);
+    if (event->matches(Key::MoveToPreviousChar)) move(toEdge ? b.SelectionStart() : left, false);
+    else if (event->matches(Key::MoveToNextChar)) move(toEdge ? b.SelectionEnd() : right, false);
     else if (event->matches(Key::SelectPreviousChar)) move(left, true);
     else if (event->matches(Key::SelectNextChar)) move(right, true);
     else if (event->matches(Key::MoveToPreviousWord)) move(b.WordStartBefore(b.Caret()), false);
@@ -323,7 +403,12 @@ bool LineEditor::HandleStandardKey(QKeyEvent* event) {
     else if (event->matches(Key::SelectAll)) SelectAll();
     else if (event->matches(Key::Copy)) Copy();
     else if (event->matches(Key::Cut)) Cut();
-    else if (event->matches(Key::Paste)) Paste();
+    else if (event->matches(Key::Paste))
+        Paste(event->key() == Qt::Key_Insert && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+                  ? QClipboard::Selection
+                  : QClipboard::Clipboard);
+    else if (event->matches(Key::DeleteEndOfLine)) CutRange(b.Caret(), b.Length());
+    else if (event->matches(Key::DeleteCompleteLine)) CutRange(0, b.Length());
     else if (event->matches(Key::Undo)) Edit([&] { b.Undo(); });
     else if (event->matches(Key::Redo)) Edit([&] { b.Redo(); });
     else if (event->matches(Key::Delete)) Edit([&] { b.DeleteForward(); });
@@ -337,7 +422,8 @@ bool LineEditor::HandleStandardKey(QKeyEvent* event) {
             if (!b.HasSelection()) b.MoveCaret(b.WordStartAfter(b.Caret()), true);
             b.DeleteSelection();
         });
-    else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier))
+    // Backspace with any modifier but Ctrl (Alt+Backspace on X11) is Backspace.
+    else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & Qt::ControlModifier))
         Edit([&] { b.DeleteBackward(); });
     else
         return false;
@@ -350,8 +436,8 @@ void LineEditor::keyPressEvent(QKeyEvent* event) {
         return event->accept();
     }
     if (TypesText(event)) {
-        const std::string typed = FromQString(event->text());
-        Edit([&] { buffer_.Insert(typed); });
+        const std::string typed = TypedText(event->text());
+        if (!typed.empty()) Edit([&] { buffer_.Insert(typed); });
         return event->accept();
     }
     event->ignore();  // Enter, Escape, Tab and the rest belong to the window
@@ -363,31 +449,56 @@ bool LineEditor::event(QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool ours = TypesText(key) || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
                           key->key() == Qt::Key_Home || key->key() == Qt::Key_End || key->key() == Qt::Key_Left ||
-                          key->key() == Qt::Key_Right || key->matches(QKeySequence::Copy) ||
-                          key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste) ||
-                          key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-                          key->matches(QKeySequence::SelectAll);
+                          key->key() == Qt::Key_Right ||
+                          std::any_of(std::begin(kEditingKeys), std::end(kEditingKeys),
+                                      [key](QKeySequence::StandardKey standard) { return key->matches(standard); });
         if (ours) event->accept();
     }
     return QWidget::event(event);
 }
 
+// As QLineEdit takes an input method's event: any input (a composition that
+// begins or changes too) first removes the selection; then the commit and
+// its replacement; then a selection the input method asks for, counted from
+// the start of the text it was told of; then the composition and its caret.
 void LineEditor::inputMethodEvent(QInputMethodEvent* event) {
-    if (event->preeditString() != preedit_) {
-        preedit_ = event->preeditString();
-        update();
+    const size_t told = ContextStart();
+    const std::string committed = TypedText(event->commitString());  // a commit of nothing the code page shows is none
+    const bool commits = !committed.empty() || event->replacementLength() > 0;
+    if (commits || event->preeditString() != preedit_) {
+        Edit([&] {
+            buffer_.DeleteSelection();
+            if (commits) buffer_.ReplaceAroundCaret(event->replacementStart(), event->replacementLength(), committed);
+        });
     }
-    const QString committed = event->commitString();
-    if (!committed.isEmpty() || event->replacementLength() > 0) {
-        const std::string typed = FromQString(committed);
-        Edit([&] { buffer_.ReplaceAroundCaret(event->replacementStart(), event->replacementLength(), typed); });
+    preedit_ = event->preeditString();
+    preeditCaret_ = preedit_.size();
+    preeditCaretShown_ = true;
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Selection) {
+            const auto at = [&](long offset) { return static_cast<size_t>(std::max(0L, static_cast<long>(told) + offset)); };
+            buffer_.MoveCaret(at(attribute.start), false);
+            buffer_.MoveCaret(at(attribute.start + attribute.length), attribute.length != 0);
+            Moved();
+        } else if (attribute.type == QInputMethodEvent::Cursor) {
+            preeditCaret_ = std::clamp<qsizetype>(attribute.start, 0, preedit_.size());
+            preeditCaretShown_ = attribute.length != 0;
+        }
     }
+    updateMicroFocus();
+    update();
     event->accept();
+}
+
+// Where the text an input method is told of begins.
+size_t LineEditor::ContextStart() const {
+    const size_t caret = buffer_.Caret();
+    return buffer_.Length() <= 2 * kSurroundingContext || caret <= kSurroundingContext ? 0 : caret - kSurroundingContext;
 }
 
 QVariant LineEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
     const size_t caret = buffer_.Caret();
-    const size_t from = caret > kSurroundingContext ? caret - kSurroundingContext : 0;
+    const size_t from = ContextStart();
     switch (query) {
         case Qt::ImEnabled:
             return true;
@@ -422,24 +533,30 @@ void LineEditor::mousePressEvent(QMouseEvent* event) {
                                  QApplication::startDragDistance();
     // As in QLineEdit, every click there until the interval ends selects all.
     if (tripleClick) return SelectAll();
-    buffer_.MoveCaret(PositionAt(event->position().toPoint().x()), event->modifiers() & Qt::ShiftModifier);
-    Moved();
+    MoveCaret(PositionAt(event->position().toPoint().x()), event->modifiers() & Qt::ShiftModifier);
 }
 
+// A drag past an edge reaches as far into the hidden text as the pointer is
+// past the edge, as QLineEdit's does, so a fast drag selects fast.
 void LineEditor::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) return;
     const int x = event->position().toPoint().x();
     const QRect line = LineRect();
-    // Dragging past an edge scrolls one character at a time.
+    ShapedSlice reached;
     size_t to = PositionAt(x);
-    if (x < line.left() && firstShown_ > 0) to = firstShown_ - 1;
-    else if (x > line.right()) to = ShownEnd() + 1;
-    buffer_.MoveCaret(to, true);
-    Moved();
+    if (x > line.right()) {
+        ShapeReaching(reached, firstShown_, x - line.left());
+        to = reached.PositionAt(x - line.left());
+    } else if (x < line.left() && firstShown_ > 0) {
+        ShapeEndingAt(reached, firstShown_, line.left() - x);
+        to = reached.PositionAt(reached.XOf(firstShown_) - (line.left() - x));
+    }
+    MoveCaret(to, true);
 }
 
 void LineEditor::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    EndComposition();
     buffer_.SelectWordAt(PositionAt(event->position().toPoint().x()));
     sinceDoubleClick_.start();
     doubleClickAt_ = event->position().toPoint();
@@ -451,7 +568,7 @@ void LineEditor::mouseDoubleClickEvent(QMouseEvent* event) {
 void LineEditor::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) OfferSelection();
     else if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
-        buffer_.MoveCaret(buffer_.Caret(), false);
+        MoveCaret(buffer_.Caret(), false);
         Paste(QClipboard::Selection);
     } else
         QWidget::mouseReleaseEvent(event);

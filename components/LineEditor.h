@@ -60,11 +60,15 @@ private:
     // Runs one of the buffer's edits, then tells the owner and shows it.
     void Edit(const std::function<void()>& edit);
     void Moved();  // after the caret or the selection moved
+    void MoveCaret(size_t to, bool extend);
+    void EndComposition();
+    size_t ContextStart() const;
     void TellScreenReaders();
     bool HandleStandardKey(QKeyEvent* event);
     void Copy() const;
     void Cut();
     void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
+    void CutRange(size_t from, size_t to);
     void OfferSelection() const;  // the X11 primary selection, where there is one
     QMenu* StandardMenu();
 
@@ -72,12 +76,14 @@ private:
     QRect LineRect() const;
     size_t SliceLength() const;
     const ShapedSlice& Shown() const;    // the characters from the left edge, shaped
+    void ShapeReaching(ShapedSlice& slice, size_t from, int width) const;
+    void ShapeEndingAt(ShapedSlice& slice, size_t end, int width) const;
     int XOf(size_t position) const;      // a shown position's left edge
     size_t PositionAt(int x) const;      // the shown position nearest to x
     size_t ShownEnd() const;             // one past the last character that fits
     size_t FirstShownEndingAt(size_t end, int width) const;
     void KeepCaretInView();
-    void DrawComposition(QPainter& painter, int x, const QRect& line);
+    void DrawComposing(QPainter& painter, const QRect& contents, const QRect& line);
     void RestartBlinking();
 
     LineBuffer buffer_;
@@ -88,10 +94,13 @@ private:
     QElapsedTimer sinceDoubleClick_;  // a click soon after a double-click at the same place selects all
     QPoint doubleClickAt_;
     QString preedit_;  // what the input method is composing
+    qsizetype preeditCaret_ = 0;     // the caret's place in it
+    bool preeditCaretShown_ = true;
     size_t toldCaret_ = 0;
     std::pair<size_t, size_t> toldSelection_{0, 0};
     mutable ShapedSlice shown_;
     mutable size_t shownRevision_ = 0;  // the buffer's revision shown_ was shaped from
+    mutable int shownWidth_ = 0;        // the line's width it was shaped for
     std::function<void()> edited_;
 };
 

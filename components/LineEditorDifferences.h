@@ -1,28 +1,50 @@
 #pragma once
 // Where the program's line editor deliberately edits otherwise than Qt's
 // QLineEdit, the reference wherever the platform's single-line edit it
-// reproduces is silent. This is the one list of them; the differential test
-// (tests/monkey/LineEditorDifferentialTest.cpp) runs random key and mouse
-// sequences on both editors and allows a difference only after an action of
-// a kind named here.
+// reproduces is silent. This is the one list of them. The differential test
+// (tests/monkey/LineEditorDifferentialTest.cpp) and the fuzz target
+// fuzz/line_editor_steps.cpp run the same step language on both editors
+// (tests/monkey/LineEditorSteps.h) and allow a difference only after a step
+// of a kind named here, then go on from the program's state.
 //
 //   words       A word is a run between white space, as in the platform's
 //               single-line edit, so "-1.5E-3" and "0.333333333333333" are
 //               one word each; QLineEdit also breaks words at punctuation.
 //               Touches Ctrl+Left/Right (with Shift), Ctrl+Backspace,
 //               Ctrl+Delete and the double-click.
-//   line break  A pasted text is cut at its first line break, as the
-//               platform's single-line edit cuts it; QLineEdit keeps the
-//               line break in its text.
-//   redo        QLineEdit's redo of a removed selection can leave a selection
-//               that starts at -1, or the caret past the end of the text
-//               (its records keep stale positions); ours keeps both within
-//               the text. The test ends a sequence there.
+//   intake      A typed, composed or pasted text is read as
+//               components/LineEditorIntake.h says: dashes and the minus sign
+//               as "-", a tab as a space, format characters and stray
+//               combining marks dropped, a paste cut at its first line break,
+//               a paste of nothing to see doing nothing; QLineEdit keeps them
+//               all. The step hands QLineEdit the mapped text, so the rest
+//               must agree.
+//   replacement An input method's replacement that reaches past the text's
+//               end: QLineEdit pads its text with spaces up to the range, or
+//               leaves the range selected; ours clamps the range to the text.
+//   input method selection
+//               A selection an input method sets moves the caret, and a move
+//               ends an undo step; QLineEdit joins what is typed next to the
+//               commit before it, so one undo takes both back.
+//   composing   While an input method composes, keys and clicks are the
+//               input method's (it takes them before the editor does), and
+//               QLineEdit counts positions with the composition inside its
+//               text; ours ends the composition on any move of the caret.
+//   stale       QLineEdit's undo and redo can leave a selection that starts
+//               at -1 or ends past its text, or the caret past the end (its
+//               records keep stale positions); ours keeps both within the text.
 //
-// Not differences, though they look like ones: Left and Right with a
-// selection step from the caret, as in the platform's single-line edit and in
-// QLineEdit under the Windows keys the offscreen platform uses (under GNOME's
-// keys QLineEdit lands on the selection's edge instead).
+// Not differences: Left and Right with a selection step from the caret under
+// the Windows keys (the offscreen platform's) and end at the selection's edge
+// under X11's (the GNOME, GTK and generic Unix themes), as in QLineEdit; X11's
+// Ctrl+Shift+Insert pastes the primary selection, Alt+Backspace is a
+// Backspace there and an undo under the Windows keys, as in QLineEdit.
+//
+// Limits, not differences: a line shapes at most 2048 characters past its
+// left edge, so a run of more than that many characters of no width (soft
+// hyphens) hides what follows it; a tab only reaches a text through SetText
+// (typed and pasted ones become spaces), and its width counts from the first
+// shown character once the line has scrolled.
 
 #include <string_view>
 
@@ -35,8 +57,11 @@ struct LineEditorDifference {
 
 inline constexpr LineEditorDifference kLineEditorDifferences[] = {
     {"words", "words are runs between white space, as in the platform's single-line edit"},
-    {"line break", "a paste is cut at its first line break, as in the platform's single-line edit"},
-    {"redo", "QLineEdit's redo can leave a selection from -1 or the caret past the text's end"},
+    {"intake", "typed and pasted texts are read as LineEditorIntake maps them (dashes, tabs, format characters)"},
+    {"replacement", "QLineEdit takes an input method's replacement past the text's end at face value"},
+    {"input method selection", "a selection an input method sets ends an undo step; QLineEdit joins what follows to it"},
+    {"composing", "keys and clicks while an input method composes are the input method's; QLineEdit's own differ"},
+    {"stale", "QLineEdit's undo and redo can leave a selection or the caret outside its text"},
 };
 
 }  // namespace ui

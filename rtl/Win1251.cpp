@@ -2,9 +2,12 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace rtl {
 namespace {
@@ -111,7 +114,36 @@ Converter& Win1251ToUtf8() {
     return Checked(converter);
 }
 
+// The code page's upper half as (Unicode character, byte) pairs sorted by
+// character, read once through iconv; 0x98, unassigned, is left out.
+using CharacterByte = std::pair<char32_t, char>;
+const std::array<CharacterByte, 127>& UpperHalf() {
+    static const std::array<CharacterByte, 127> pairs = [] {
+        std::array<CharacterByte, 127> table{};
+        size_t filled = 0;
+        for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+            if (byte == 0x98) continue;
+            const std::string utf8 = Win1251ToUtf8().Convert(std::string(1, static_cast<char>(byte)), "", false);
+            char32_t character = static_cast<unsigned char>(utf8[0]) & (utf8.size() == 2 ? 0x1F : 0x0F);
+            for (size_t i = 1; i < utf8.size(); ++i) character = character << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+            table[filled++] = {character, static_cast<char>(byte)};
+        }
+        std::sort(table.begin(), table.end());
+        return table;
+    }();
+    return pairs;
+}
+
 }  // namespace
+
+std::optional<char> Win1251Byte(char32_t character) {
+    if (character < 0x80) return static_cast<char>(character);
+    const std::array<CharacterByte, 127>& upper = UpperHalf();
+    const auto found = std::lower_bound(upper.begin(), upper.end(), CharacterByte{character, '\0'},
+                                        [](const CharacterByte& a, const CharacterByte& b) { return a.first < b.first; });
+    if (found == upper.end() || found->first != character) return std::nullopt;
+    return found->second;
+}
 
 std::string Win1251FromUtf8(std::string_view utf8) {
     if (IsAscii(utf8)) return std::string(utf8);

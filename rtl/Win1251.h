@@ -10,6 +10,7 @@
 // A character the target lacks becomes "?"; invalid UTF-8 bytes too, one "?"
 // per byte. The single byte 0x98, unassigned in Windows-1251, reads as U+FFFD.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,12 @@ std::string Utf8FromWin1251(std::string_view text);
 // The same as Win1251FromUtf8 for a text in any code set iconv knows
 // (a locale's own code set, say).
 std::string Win1251From(std::string_view text, const char* codeset);
+
+// The Windows-1251 byte of one Unicode character, or nothing where the code
+// page lacks it, for those who decide themselves what becomes of such a
+// character instead of taking a "?":
+//   Win1251Byte(U'й') -> '\xE9'   Win1251Byte(U'\u00AD') -> '\xAD' (soft hyphen)
+//   Win1251Byte(U'ß') -> nothing   Win1251Byte(U'\uFFFD') -> nothing
+std::optional<char> Win1251Byte(char32_t character);
 
 }  // namespace rtl

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -97,6 +99,22 @@ TEST(Win1251, ConvertsFromALocaleCodeset) {
         SCOPED_TRACE(row.codeset);
         EXPECT_EQ(rtl::Win1251From(row.text, row.codeset), row.win1251);
     }
+}
+
+// The byte of one character, for those who decide themselves what becomes
+// of a character the code page lacks: every example of the header, and the
+// bytes of the upper half whose characters lie far apart in Unicode.
+TEST(Win1251Byte, FindsTheCodePagesCharactersAndNothingElse) {
+    const struct {
+        char32_t character;
+        std::optional<char> byte;
+    } kRows[] = {
+        {U'a', 'a'},           {U'\u0439', '\xE9'}, {U'\u00AD', '\xAD'}, {U'\u20AC', '\x88'},
+        {U'\u2116', '\xB9'},  {U'\u0407', '\xAF'}, {U'\u0491', '\xB4'}, {U'\u2013', '\x96'},
+        {U'\u00DF', std::nullopt}, {U'\uFFFD', std::nullopt}, {U'\u2212', std::nullopt},
+        {U'\U0001F600', std::nullopt},
+    };
+    for (const auto& row : kRows) EXPECT_EQ(rtl::Win1251Byte(row.character), row.byte) << std::hex << static_cast<uint32_t>(row.character);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "components/LineBuffer.h"
 
@@ -137,7 +138,31 @@ TEST(LineBufferTest, UndoHistoryIsBounded) {
         ++steps;
     }
     EXPECT_LT(steps, 4) << "most of the ten pastes are forgotten";
-    EXPECT_EQ(buffer.Text().size(), big.size() - 10 + steps) << "the newest pastes undo";
+    // Each step undoes one paste, one character longer than the next; none
+    // only drops a selection.
+    EXPECT_EQ(buffer.Text().size(), big.size() - 9 + steps) << "the newest pastes undo";
+}
+
+// Trimming the history after a long paste over a selection and a delete
+// leaves whole steps: every undo step left changes the text (none only drops
+// a selection), the last one bringing back what the paste replaced.
+TEST(LineBufferTest, TrimmedHistoryKeepsWholeSteps) {
+    LineBuffer buffer;
+    buffer.SetText("1234567890");
+    buffer.MoveCaret(2, false);
+    buffer.MoveCaret(5, true);
+    buffer.Paste(std::string(600000, '5'));
+    buffer.SelectAll();
+    buffer.DeleteBackward();
+    std::vector<std::string> texts;
+    while (buffer.CanUndo()) {
+        const std::string before = buffer.Text();
+        buffer.Undo();
+        EXPECT_NE(buffer.Text(), before) << "undo step " << texts.size() + 1 << " changed no text";
+        texts.push_back(buffer.Text());
+    }
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().size(), 600007u) << "the delete undoes; the paste's step was trimmed whole";
 }
 
 }  // namespace
