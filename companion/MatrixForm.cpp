@@ -67,8 +67,8 @@ void TMatrixForm::Run(linalg::Method method) {
     try {
         auto report = std::make_unique<linalg::WorkedReport>(linalg::Work(method, Entries(), rtl::DecimalSeparator()));
         ResultMemo->SetReport(linalg::ScreenText(*report, linalg::NumberStyle(rtl::DecimalSeparator())));
+        Picture->Show(*report, rtl::DecimalSeparator());
         shownReport_ = std::move(report);
-        Picture->Show(Entries(), rtl::DecimalSeparator());
     } catch (const linalg::PlacedEntryError& error) {
         ClearReport();
         FocusEntry(error.Place());

@@ -2,8 +2,8 @@
 // The companion's window: a system A x = b of any size from 1 x 1 to 6 x 6
 // (equations by unknowns) entered in a grid and a column of fields, one
 // button per method, each showing its worked report in the area below, which
-// takes all the room the window is given; a picture of the system when it has
-// two equations in two unknowns.
+// takes all the room the window is given; beside it a picture of the system
+// in two or three unknowns, drawn from the values the report read.
 //
 // Every command reads the entries afresh, through the one door to the
 // algebra (linalg::Work). A bad entry selects its cell or field and clears

@@ -300,7 +300,8 @@ WorkedReport Work(Method method, const TypedEntries& entries, char decimalSepara
     case Method::Rank: WorkRank(report, outcome, system, withB); break;
     case Method::Transpose: WorkTranspose(report, outcome, system.A()); break;
     }
-    return WorkedReport(std::move(report.lines), std::move(outcome));
+    return WorkedReport(std::move(report.lines), std::move(outcome),
+                        {system.A(), withB ? system.B() : std::vector<Rational>{}});
 }
 
 std::string PlainText(const WorkedReport& report, const NumberStyle& style) {
