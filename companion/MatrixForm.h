@@ -98,6 +98,10 @@ public:
     std::function<QString(QWidget* parent)> chooseSaveFile;
     // Where the user chooses and sets up the printer; false cancels.
     std::function<bool(QPrinter& printer, QWidget* parent)> choosePrinter;
+    // Asked before the window closes (Escape, «Закрити», the title bar) while
+    // it shows a report not yet saved, copied or printed; false keeps it
+    // open. The typed system is no reason to ask: it is kept (KeptSystem.h).
+    std::function<bool(QWidget* parent)> confirmClose;
 
 private:
     void LoadStoredDescription();
@@ -105,6 +109,12 @@ private:
     void InstallKeys();
     void RestorePlacement();
     void SavePlacement() const;
+    // The kept system back on screen, and from then on kept after every change.
+    void RestoreSystem();
+    void KeepSystemSoon();
+    void KeepSystem() const;
+    // Whether the window may close now; asks when a report would be lost.
+    bool MayClose();
     // After a size change: the grid, the fields and the methods that suit it.
     void SizeChanged();
     void FitGrid();
@@ -117,5 +127,7 @@ private:
 
     std::optional<linalg::Method> lastMethod_;  // set before the entries are read
     std::unique_ptr<linalg::WorkedReport> shownReport_;  // null while the area is empty
+    bool reportKept_ = false;  // the shown report was saved, copied or printed
+    bool keepPending_ = false;  // a store of the system waits for the event loop
     std::unique_ptr<QObject> keys_;  // the window's key handling
 };

@@ -136,7 +136,13 @@ void TMatrixForm::InstallKeys() {
     };
 
     keys_ = std::make_unique<EventHook>([=, this](QObject* watched, QEvent* event) {
-        if (watched == Window() && event->type() == QEvent::Close) SavePlacement();
+        if (watched == Window() && event->type() == QEvent::Close) {
+            if (!MayClose()) {
+                event->ignore();
+                return true;
+            }
+            SavePlacement();
+        }
         if (event->type() != QEvent::KeyPress || !IsWithin(Window(), watched)) return false;
         return key(watched, static_cast<QKeyEvent*>(event));
     });

@@ -13,12 +13,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "companion/KeptSystem.h"
 #include "companion/MatrixForm.h"
 #include "companion/SystemPicture.h"
 
@@ -34,8 +34,6 @@ QSpinBox* SizeBox(QWidget* parent) {
     box->setValue(2);
     return box;
 }
-
-QSettings Settings() { return QSettings(QStringLiteral("Kelvano"), QStringLiteral("Kelvano_Act")); }
 
 }  // namespace
 
@@ -115,7 +113,7 @@ void TMatrixForm::LayOut() {
 // Stored as the outer frame's place and size, which is what the window
 // description sets; a stored frame off every screen is not used.
 void TMatrixForm::RestorePlacement() {
-    const QRect stored = Settings().value(QString::fromLatin1(kPlacementKey)).toRect();
+    const QRect stored = CompanionSettings().value(QString::fromLatin1(kPlacementKey)).toRect();
     const QScreen* screen = Window()->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     if (stored.isValid() && available.intersects(stored)) {
@@ -140,5 +138,5 @@ void TMatrixForm::FitGrid() {
 }
 
 void TMatrixForm::SavePlacement() const {
-    Settings().setValue(QString::fromLatin1(kPlacementKey), Window()->frameGeometry());
+    CompanionSettings().setValue(QString::fromLatin1(kPlacementKey), Window()->frameGeometry());
 }
