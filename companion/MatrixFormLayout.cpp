@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -27,11 +29,20 @@ namespace {
 constexpr int kReportColumns = 140;  // an order-3 Cramer report's widest line (the Sarrus sum, about 130), and room to spare
 constexpr int kReportLines = 36;
 constexpr const char* kPlacementKey = "companion/window";
+constexpr int kUnscaledSpinButton = 16;
 
+// The style makes a spin box's arrow buttons 1.6 times as wide as half its
+// height, but no wider than a quarter of the box: a box wide enough lets the
+// arrows grow with the text on a scaled desktop (at 96 dpi they keep 16 px).
 QSpinBox* SizeBox(QWidget* parent) {
     auto* box = new QSpinBox(parent);
     box->setRange(1, linalg::kLargestSize);
     box->setValue(2);
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    const int frame = box->style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth, &option, box);
+    const int buttonWidth = (box->sizeHint().height() / 2 - frame) * 8 / 5;
+    if (buttonWidth > kUnscaledSpinButton) box->setMinimumWidth(std::max(box->sizeHint().width(), 4 * buttonWidth));
     return box;
 }
 
