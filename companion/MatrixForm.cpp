@@ -96,7 +96,7 @@ void TMatrixForm::Run(linalg::Method method) {
         throw;
     } catch (const std::invalid_argument& error) {
         ClearReport();
-        throw EConvertError(rtl::Win1251FromUtf8(error.what()));
+        throw EConvertError(Utf8Message{error.what()});
     }
 }
 
