@@ -1,12 +1,16 @@
 #include "companion/MatrixForm.h"
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 #include "app/frame/Application.h"
 #include "companion/CompanionDesktop.h"
+#include "companion/KeptSystem.h"
 #include "companion/ReportFiles.h"
 #include "companion/SystemPicture.h"
 #include "companion/markup/HtmlReport.h"
@@ -16,6 +20,21 @@
 #include "rtl/Exceptions.h"
 
 namespace {
+
+// Asks whether to close the window and lose the report shown; Escape or
+// Enter on the box keep the window.
+bool AskToCloseWithReport(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, parent->windowTitle(),
+                    QString::fromUtf8("Звіт не збережено. Закрити вікно?\n\nВведену систему буде збережено, "
+                                      "вона з'явиться під час наступного запуску."),
+                    QMessageBox::NoButton, parent);
+    QPushButton* close = box.addButton(QString::fromUtf8("Закрити"), QMessageBox::AcceptRole);
+    QPushButton* stay = box.addButton(QString::fromUtf8("Не закривати"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    return box.clickedButton() == close;
+}
 
 constexpr const char* kNotSquareHint = "Потрібна квадратна матриця: рівнянь має бути стільки ж, скільки невідомих.";
 
@@ -27,6 +46,7 @@ TMatrixForm::TMatrixForm() : TForm("MatrixForm") {
     InstallKeys();
     // The window is the program: its error boxes carry its caption.
     if (frame::Application) frame::Application->SetTitle(Caption());
+    RestoreSystem();
     SizeChanged();
     RestorePlacement();
 }
@@ -64,8 +84,9 @@ void TMatrixForm::Run(linalg::Method method) {
         auto report =
             std::make_unique<linalg::WorkedReport>(linalg::Work(method, Entries(), rtl::DecimalSeparator(), Detail()));
         ResultMemo->SetReport(report->Lines(), linalg::NumberStyle(rtl::DecimalSeparator()));
+        Picture->Show(*report, rtl::DecimalSeparator());
         shownReport_ = std::move(report);
-        Picture->Show(Entries(), rtl::DecimalSeparator());
+        reportKept_ = false;
     } catch (const linalg::PlacedEntryError& error) {
         ClearReport();
         FocusEntry(error.Place());
@@ -92,8 +113,8 @@ linalg::TypedEntries TMatrixForm::Entries() const {
 
 void TMatrixForm::FocusEntry(const linalg::EntryPlace& place) {
     if (place.rightHandSide) {
-        QWidget* field = RightHandSides[place.row]->Widget();
-        field->setFocus(Qt::OtherFocusReason);
+        RightHandSides[place.row]->Widget()->setFocus(Qt::OtherFocusReason);
+        RightHandSides[place.row]->SelectAll();
         return;
     }
     SelectCell(place.row, place.column);
@@ -122,6 +143,7 @@ void TMatrixForm::ClearClick(ui::TObject*) {
         RightHandSides[row]->SetText("");
     }
     ClearReport();
+    KeepSystemSoon();
 }
 
 void TMatrixForm::HelpClick(ui::TObject*) { OpenCompanionHelp(); }
@@ -131,6 +153,7 @@ void TMatrixForm::CopyClick(ui::TObject*) {
     const linalg::NumberStyle whole = linalg::NumberStyle::Whole(rtl::DecimalSeparator());
     CopyToClipboard(linalg::PlainText(*shownReport_, whole), markup::HtmlReport(shownReport_->Lines(), whole),
                     markup::RtfReport(shownReport_->Lines(), whole));
+    reportKept_ = true;
 }
 
 void TMatrixForm::SaveClick(ui::TObject*) {
@@ -138,11 +161,55 @@ void TMatrixForm::SaveClick(ui::TObject*) {
     const QString path = chooseSaveFile ? chooseSaveFile(Window()) : ChooseReportFile(Window());
     if (path.isEmpty()) return;
     SaveReport(*shownReport_, path, rtl::DecimalSeparator());
+    reportKept_ = true;
 }
 
 void TMatrixForm::PrintClick(ui::TObject*) {
     if (!shownReport_) return;
     PrintReport(*shownReport_, rtl::DecimalSeparator(), choosePrinter ? choosePrinter : AskForPrinter, Window());
+    reportKept_ = true;
 }
 
 void TMatrixForm::CloseClick(ui::TObject*) { Close(); }
+
+bool TMatrixForm::MayClose() {
+    if (!shownReport_ || reportKept_) return true;
+    return confirmClose ? confirmClose(Window()) : AskToCloseWithReport(Window());
+}
+
+void TMatrixForm::RestoreSystem() {
+    if (const std::optional<KeptSystem> kept = StoredSystem()) {
+        for (int row = 0; row < linalg::kLargestSize; ++row) {
+            for (int col = 0; col < linalg::kLargestSize; ++col) CoefficientGrid->SetCells(col, row, kept->cells[row][col]);
+            RightHandSides[row]->SetText(kept->fields[row]);
+        }
+        SetSize(kept->equations, kept->unknowns);
+    }
+    QObject::connect(CoefficientGrid->View()->model(), &QAbstractItemModel::dataChanged, Client(),
+                     [this] { KeepSystemSoon(); });
+    for (ui::TEdit* field : RightHandSides) field->OnChange([this] { KeepSystemSoon(); });
+    for (QSpinBox* box : {EquationsBox, UnknownsBox})
+        QObject::connect(box, &QSpinBox::valueChanged, Client(), [this] { KeepSystemSoon(); });
+}
+
+// Once the event that changed the system is done: a paste or «Очистити»
+// changes many cells and stores once.
+void TMatrixForm::KeepSystemSoon() {
+    if (keepPending_) return;
+    keepPending_ = true;
+    QTimer::singleShot(0, Client(), [this] {
+        keepPending_ = false;
+        KeepSystem();
+    });
+}
+
+void TMatrixForm::KeepSystem() const {
+    KeptSystem system;
+    system.equations = Equations();
+    system.unknowns = Unknowns();
+    for (int row = 0; row < linalg::kLargestSize; ++row) {
+        for (int col = 0; col < linalg::kLargestSize; ++col) system.cells[row][col] = CoefficientGrid->Cells(col, row);
+        system.fields[row] = RightHandSides[row]->Text();
+    }
+    StoreSystem(system);
+}

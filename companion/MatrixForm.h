@@ -1,9 +1,10 @@
 #pragma once
 // The companion's window: a system A x = b of any size from 1 x 1 to 6 x 6
 // (equations by unknowns) entered in a grid and a column of fields, one
-// button per method of the table of methods, each showing its worked report in the area below, which
-// takes all the room the window is given; a picture of the system when it has
-// two equations in two unknowns.
+// button per method of the table of methods, each showing its worked report
+// in the area below, which takes all the room the window is given; beside it
+// a picture of the system in two or three unknowns, drawn from the values the
+// report read.
 //
 // Every command reads the entries afresh, through the one door to the
 // algebra (linalg::Work). A bad entry selects its cell or field and clears
@@ -99,6 +100,10 @@ public:
     std::function<QString(QWidget* parent)> chooseSaveFile;
     // Where the user chooses and sets up the printer; false cancels.
     std::function<bool(QPrinter& printer, QWidget* parent)> choosePrinter;
+    // Asked before the window closes (Escape, «Закрити», the title bar) while
+    // it shows a report not yet saved, copied or printed; false keeps it
+    // open. The typed system is no reason to ask: it is kept (KeptSystem.h).
+    std::function<bool(QWidget* parent)> confirmClose;
 
 private:
     void LoadStoredDescription();
@@ -106,6 +111,12 @@ private:
     void InstallKeys();
     void RestorePlacement();
     void SavePlacement() const;
+    // The kept system back on screen, and from then on kept after every change.
+    void RestoreSystem();
+    void KeepSystemSoon();
+    void KeepSystem() const;
+    // Whether the window may close now; asks when a report would be lost.
+    bool MayClose();
     // After a size change: the grid, the fields and the methods that suit it.
     void SizeChanged();
     void FitGrid();
@@ -119,5 +130,7 @@ private:
     std::vector<ui::TBitBtn*> methodButtons_;  // one per row of the table of methods, in its order
     std::optional<linalg::Method> lastMethod_;  // set before the entries are read
     std::unique_ptr<linalg::WorkedReport> shownReport_;  // null while the area is empty
+    bool reportKept_ = false;  // the shown report was saved, copied or printed
+    bool keepPending_ = false;  // a store of the system waits for the event loop
     std::unique_ptr<QObject> keys_;  // the window's key handling
 };

@@ -79,12 +79,12 @@ void TMatrixForm::InstallKeys() {
         const int row = current.isValid() ? current.row() : 0, column = current.isValid() ? current.column() : 0;
         const BlockPlace place = PlaceBlock(*block, row, column, Equations(), Unknowns());
         if (!place.fits)
-            throw Exception(rtl::Win1251FromUtf8(
+            throw Exception(Utf8Message{
                 "Блок " + std::to_string(block->size()) + " × " + std::to_string(block->front().size()) +
                 " не вміщується в систему " + std::to_string(Equations()) + " × " + std::to_string(Unknowns()) +
                 ", якщо вставляти від клітинки a" + std::to_string(row + 1) + std::to_string(column + 1) +
                 ". Блок на один стовпець ширший за матрицю, вставлений з першого стовпця, заповнює також b. "
-                "Нічого не змінено."));
+                "Нічого не змінено."});
         for (int r = 0; r < int(block->size()); ++r) {
             const std::vector<std::string>& entries = (*block)[r];
             const int coefficients = place.fillsRightHandSide ? int(entries.size()) - 1 : int(entries.size());
@@ -136,7 +136,13 @@ void TMatrixForm::InstallKeys() {
     };
 
     keys_ = std::make_unique<EventHook>([=, this](QObject* watched, QEvent* event) {
-        if (watched == Window() && event->type() == QEvent::Close) SavePlacement();
+        if (watched == Window() && event->type() == QEvent::Close) {
+            if (!MayClose()) {
+                event->ignore();
+                return true;
+            }
+            SavePlacement();
+        }
         if (event->type() != QEvent::KeyPress || !IsWithin(Window(), watched)) return false;
         return key(watched, static_cast<QKeyEvent*>(event));
     });

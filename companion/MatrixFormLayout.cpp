@@ -14,13 +14,15 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "companion/FlowLayout.h"
+#include "companion/KeptSystem.h"
 #include "companion/MatrixForm.h"
 #include "companion/PracticePanel.h"
 #include "companion/SystemPicture.h"
@@ -30,15 +32,22 @@ namespace {
 constexpr int kReportColumns = 140;  // an order-3 Cramer report's widest line (the Sarrus sum, about 130), and room to spare
 constexpr int kReportLines = 36;
 constexpr const char* kPlacementKey = "companion/window";
+constexpr int kUnscaledSpinButton = 16;
 
+// The style makes a spin box's arrow buttons 1.6 times as wide as half its
+// height, but no wider than a quarter of the box: a box wide enough lets the
+// arrows grow with the text on a scaled desktop (at 96 dpi they keep 16 px).
 QSpinBox* SizeBox(QWidget* parent) {
     auto* box = new QSpinBox(parent);
     box->setRange(1, linalg::kLargestSize);
     box->setValue(2);
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    const int frame = box->style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth, &option, box);
+    const int buttonWidth = (box->sizeHint().height() / 2 - frame) * 8 / 5;
+    if (buttonWidth > kUnscaledSpinButton) box->setMinimumWidth(std::max(box->sizeHint().width(), 4 * buttonWidth));
     return box;
 }
-
-QSettings Settings() { return QSettings(QStringLiteral("Kelvano"), QStringLiteral("Kelvano_Act")); }
 
 }  // namespace
 
@@ -128,7 +137,7 @@ void TMatrixForm::LayOut() {
 // Stored as the outer frame's place and size, which is what the window
 // description sets; a stored frame off every screen is not used.
 void TMatrixForm::RestorePlacement() {
-    const QRect stored = Settings().value(QString::fromLatin1(kPlacementKey)).toRect();
+    const QRect stored = CompanionSettings().value(QString::fromLatin1(kPlacementKey)).toRect();
     const QScreen* screen = Window()->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     if (stored.isValid() && available.intersects(stored)) {
@@ -153,5 +162,5 @@ void TMatrixForm::FitGrid() {
 }
 
 void TMatrixForm::SavePlacement() const {
-    Settings().setValue(QString::fromLatin1(kPlacementKey), Window()->frameGeometry());
+    CompanionSettings().setValue(QString::fromLatin1(kPlacementKey), Window()->frameGeometry());
 }

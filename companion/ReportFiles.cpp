@@ -16,6 +16,9 @@
 
 namespace {
 
+constexpr int kDialogColumns = 90;
+constexpr int kDialogLines = 26;
+
 // Numbers in full: a saved or printed report is read with every digit.
 linalg::NumberStyle FileStyle(char separator) { return linalg::NumberStyle::Whole(separator); }
 
@@ -55,13 +58,26 @@ void SaveReport(const linalg::WorkedReport& report, QString path, char separator
     Finish(*file);
 }
 
+std::unique_ptr<QFileDialog> ReportFileDialog(QWidget* parent) {
+    auto dialog = std::make_unique<QFileDialog>(parent, QString::fromUtf8("Зберегти звіт"), QString(),
+                                                QString::fromUtf8("Сторінка HTML (*.html *.htm);;"
+                                                                  "Документ ODT (*.odt);;"
+                                                                  "Документ Word (*.docx);;"
+                                                                  "Документ PDF (*.pdf);;"
+                                                                  "Документ LaTeX (*.tex)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    // Qt's own dialog opens at a size made for a 96-dpi font: room for
+    // kDialogColumns characters by kDialogLines lines of the font in use.
+    const QFontMetrics metrics(dialog->font());
+    dialog->resize(dialog->sizeHint().expandedTo(
+        QSize(metrics.averageCharWidth() * kDialogColumns, metrics.lineSpacing() * kDialogLines)));
+    return dialog;
+}
+
 QString ChooseReportFile(QWidget* parent) {
-    return QFileDialog::getSaveFileName(parent, QString::fromUtf8("Зберегти звіт"), QString(),
-                                        QString::fromUtf8("Сторінка HTML (*.html *.htm);;"
-                                                          "Документ ODT (*.odt);;"
-                                                          "Документ Word (*.docx);;"
-                                                          "Документ PDF (*.pdf);;"
-                                                          "Документ LaTeX (*.tex)"));
+    const std::unique_ptr<QFileDialog> dialog = ReportFileDialog(parent);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return QString();
+    return dialog->selectedFiles().first();
 }
 
 bool AskForPrinter(QPrinter& printer, QWidget* parent) {

@@ -9,9 +9,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "companion/linalg/Work.h"
 
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -19,6 +21,9 @@ class QWidget;
 // none of them gets ".html".
 void SaveReport(const linalg::WorkedReport& report, QString path, char decimalSeparator);
 
+// The save dialog, offering the five formats, not yet shown: where Qt draws
+// it itself, it opens large enough for the window font at any size.
+std::unique_ptr<QFileDialog> ReportFileDialog(QWidget* parent);
 // The desktop's save dialog, offering the five formats; "" when cancelled.
 QString ChooseReportFile(QWidget* parent);
 

@@ -1,172 +1,256 @@
 #include "companion/SystemPicture.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
+#include "companion/AxisTicks.h"
+
 namespace {
 
-constexpr int kMargin = 30;
-constexpr double kParallelTolerance = 1e-12;
-constexpr double kSmallestHalfSpan = 5;
+constexpr int kMargin = 8;
+constexpr int kLegendSwatch = 18;
+// Seen from the side of positive x, y and z, as textbooks draw space: x
+// towards the viewer and to the left, y to the right, z up.
+constexpr double kDefaultYaw = -125, kDefaultPitch = 22;
+constexpr double kKeyTurn = 5;         // degrees a key turns the view
+constexpr double kDragTurn = 0.5;      // degrees per pixel dragged
 
-// An entry as a double: an integer, a decimal or a fraction, as typed.
-std::optional<double> NumberOf(const std::string& entry, char separator) {
-    QString text = QString::fromLatin1(entry.c_str()).trimmed();
-    if (separator != '.') text.replace(QLatin1Char(separator), QLatin1Char('.'));
-    const QStringList parts = text.split(QLatin1Char('/'));
-    if (parts.size() > 2) return std::nullopt;
-    bool ok = false;
-    const double numerator = parts[0].toDouble(&ok);
-    if (!ok) return std::nullopt;
-    if (parts.size() == 1) return numerator;
-    const double denominator = parts[1].toDouble(&ok);
-    if (!ok || denominator == 0) return std::nullopt;
-    return numerator / denominator;
-}
-
-QString CoordinateText(double value) {
-    if (std::abs(value) < 1e-12) value = 0;
-    return QString::number(value, 'g', 6);
-}
+const QColor kColours[] = {QColor(0x1F, 0x4E, 0xD8), QColor(0xD8, 0x3A, 0x1F), QColor(0x1B, 0x9E, 0x3E),
+                           QColor(0xA3, 0x2C, 0xC4), QColor(0xE0, 0x8A, 0x00), QColor(0x00, 0x9C, 0xA6)};
 
 }  // namespace
-
-const QColor SystemPicture::kFirstLine = QColor(0x1F, 0x4E, 0xD8);
-const QColor SystemPicture::kSecondLine = QColor(0xD8, 0x3A, 0x1F);
 
 SystemPicture::SystemPicture(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
+    setAccessibleName(QString::fromUtf8("Рисунок системи"));
+    // The window's face has no "−" or "×": here other faces may lend theirs.
+    QFont merging = font();
+    merging.setStyleStrategy(QFont::PreferDefault);
+    setFont(merging);
     Clear();
 }
 
 QSize SystemPicture::sizeHint() const { return {400, 300}; }
 
+QColor SystemPicture::LineColour(int equation) { return kColours[equation % std::size(kColours)]; }
+
 void SystemPicture::Clear() {
-    first_.reset();
-    second_.reset();
-    solution_.reset();
-    caption_ = QString::fromUtf8("Рисунок будується для системи двох рівнянь з двома невідомими.");
-    scene_ = QRectF(-kSmallestHalfSpan, -kSmallestHalfSpan, 2 * kSmallestHalfSpan, 2 * kSmallestHalfSpan);
+    scene_ = SystemScene{};
+    scene_.caption = QString::fromUtf8("Рисунок з'являється разом зі звітом методу, що розв'язує систему з двома або "
+                                       "трьома невідомими.");
+    setAccessibleDescription(scene_.caption);
+    setFocusPolicy(Qt::NoFocus);
     update();
 }
 
-void SystemPicture::Show(const linalg::TypedEntries& entries, char separator) {
-    Clear();
-    if (entries.a.size() != 2 || entries.a[0].size() != 2 || entries.b.size() != 2) return;
-    Line lines[2];
-    for (int row = 0; row < 2; ++row) {
-        const auto a = NumberOf(entries.a[row][0], separator), b = NumberOf(entries.a[row][1], separator),
-                   c = NumberOf(entries.b[row], separator);
-        if (!a || !b || !c) return;
-        if (*a == 0 && *b == 0) {
-            caption_ = QString::fromUtf8("Рівняння %1 не задає прямої: обидва коефіцієнти нульові.").arg(row + 1);
-            return;
-        }
-        lines[row] = {*a, *b, *c};
-    }
-    first_ = lines[0];
-    second_ = lines[1];
-    const double determinant = lines[0].a * lines[1].b - lines[0].b * lines[1].a;
-    const double scale = std::max({std::abs(lines[0].a), std::abs(lines[0].b), std::abs(lines[1].a),
-                                   std::abs(lines[1].b)});
-    if (std::abs(determinant) > kParallelTolerance * scale * scale) {
-        const QPointF point((lines[0].c * lines[1].b - lines[0].b * lines[1].c) / determinant,
-                            (lines[0].a * lines[1].c - lines[0].c * lines[1].a) / determinant);
-        solution_ = point;
-        caption_ = QString::fromUtf8("Прямі перетинаються в точці (%1; %2).")
-                       .arg(CoordinateText(point.x()), CoordinateText(point.y()));
-    } else {
-        // Parallel normals: the lines coincide when one equation is a multiple of the other.
-        const bool same = std::abs(lines[0].a * lines[1].c - lines[1].a * lines[0].c) +
-                              std::abs(lines[0].b * lines[1].c - lines[1].b * lines[0].c) <=
-                          kParallelTolerance * scale * std::max({1.0, std::abs(lines[0].c), std::abs(lines[1].c)});
-        caption_ = same ? QString::fromUtf8("Прямі збігаються: розв'язків безліч.")
-                        : QString::fromUtf8("Прямі паралельні: розв'язків немає.");
-    }
-    FitScene();
+void SystemPicture::Show(const linalg::WorkedReport& report, char separator) {
+    scene_ = SceneOf(report, separator);
+    separator_ = separator;
+    yaw_ = kDefaultYaw;
+    pitch_ = kDefaultPitch;
+    QStringList words{scene_.caption};
+    for (size_t i = 0; i < scene_.equations.size(); ++i)
+        words << QString::fromUtf8("Рівняння %1, %2: %3.")
+                     .arg(i + 1)
+                     .arg(scene_.unknowns == 3 ? QString::fromUtf8("площина") : QString::fromUtf8("пряма"),
+                          LegendLine(int(i)));
+    if (scene_.unknowns == 3)
+        words << QString::fromUtf8("Рисунок повертають мишею або клавішами зі стрілками; Home — початковий вигляд.");
+    setAccessibleDescription(words.join(QLatin1Char(' ')));
+    setFocusPolicy(scene_.unknowns == 3 ? Qt::StrongFocus : Qt::NoFocus);
     update();
 }
 
-// Centred on the solution, or on the lines' points nearest the origin, wide
-// enough to show both lines' intercepts.
-void SystemPicture::FitScene() {
-    std::vector<QPointF> points;
-    if (solution_) points.push_back(*solution_);
-    for (const Line& line : {*first_, *second_}) {
-        const double norm = line.a * line.a + line.b * line.b;
-        points.emplace_back(line.a * line.c / norm, line.b * line.c / norm);
-    }
-    QPointF centre = solution_ ? *solution_ : (points[0] + points[1]) / 2;
-    double halfSpan = kSmallestHalfSpan;
-    for (const QPointF& point : points)
-        halfSpan = std::max({halfSpan, 1.5 * std::abs(point.x() - centre.x()), 1.5 * std::abs(point.y() - centre.y()),
-                             1.2 * std::abs(point.x()), 1.2 * std::abs(point.y())});
-    if (solution_) centre = *solution_;
-    scene_ = QRectF(centre.x() - halfSpan, centre.y() - halfSpan, 2 * halfSpan, 2 * halfSpan);
+void SystemPicture::Turn(double yaw, double pitch) {
+    yaw_ = std::fmod(yaw_ + yaw, 360.0);
+    pitch_ = std::clamp(pitch_ + pitch, -90.0, 90.0);
+    update();
 }
 
-QPointF SystemPicture::OnWidget(QPointF point) const {
-    const QRectF area = QRectF(rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    const double scale = std::min(area.width() / scene_.width(), area.height() / scene_.height());
-    const QPointF centre = scene_.center();
-    return {area.center().x() + (point.x() - centre.x()) * scale, area.center().y() - (point.y() - centre.y()) * scale};
+QString SystemPicture::LegendLine(int equation) const {
+    const SceneEquation& shown = scene_.equations[equation];
+    if (!shown.drawable)
+        return shown.text + (scene_.unknowns == 3 ? QString::fromUtf8(" (не задає площини)")
+                                                  : QString::fromUtf8(" (не задає прямої)"));
+    if (shown.sameAs >= 0) return shown.text + QString::fromUtf8(" (збігається з рівнянням %1)").arg(shown.sameAs + 1);
+    return shown.text;
+}
+
+int SystemPicture::TextHeight() const {
+    const QFontMetrics metrics(font());
+    const QRect caption = metrics.boundingRect(rect().adjusted(kMargin, 0, -kMargin, 0), Qt::TextWordWrap,
+                                               scene_.caption);
+    return kMargin + caption.height() + int(scene_.equations.size()) * metrics.lineSpacing() + kMargin;
+}
+
+QRectF SystemPicture::PlotArea() const {
+    const QFontMetrics metrics(font());
+    const int left = metrics.horizontalAdvance(QStringLiteral("−0000,00")) + kMargin;
+    return QRectF(rect()).adjusted(left, TextHeight() + metrics.lineSpacing(), -2 * kMargin,
+                                   -2 * metrics.lineSpacing() - kMargin);
+}
+
+ScenePoint SystemPicture::Turned(const ScenePoint& point) const {
+    const double yaw = yaw_ * M_PI / 180, pitch = pitch_ * M_PI / 180;
+    const double x = point[0] - scene_.centre[0], y = point[1] - scene_.centre[1], z = point[2] - scene_.centre[2];
+    const double right = x * std::cos(yaw) - y * std::sin(yaw);
+    const double away = x * std::sin(yaw) + y * std::cos(yaw);
+    return {right, z * std::cos(pitch) + away * std::sin(pitch), z * std::sin(pitch) - away * std::cos(pitch)};
+}
+
+QPointF SystemPicture::OnWidget(const ScenePoint& point) const {
+    const QRectF area = PlotArea();
+    if (scene_.unknowns == 3) {
+        // The box fits however it is turned.
+        const double scale = std::min(area.width(), area.height()) / (2 * scene_.halfSpan * std::sqrt(3.0));
+        const ScenePoint turned = Turned(point);
+        return {area.center().x() + turned[0] * scale, area.center().y() - turned[1] * scale};
+    }
+    const double scale = std::min(area.width(), area.height()) / (2 * scene_.halfSpan);
+    return {area.center().x() + (point[0] - scene_.centre[0]) * scale,
+            area.center().y() - (point[1] - scene_.centre[1]) * scale};
 }
 
 void SystemPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    DrawText(painter);
+    if (scene_.unknowns == 2) {
+        DrawPlaneAxes(painter);
+        DrawLines(painter);
+    } else if (scene_.unknowns == 3) {
+        DrawSpace(painter);
+    }
+    if (scene_.point && scene_.verdict == SystemScene::Verdict::Unique) DrawCommonPoint(painter);
+}
+
+void SystemPicture::DrawText(QPainter& painter) const {
+    const QFontMetrics metrics(font());
     painter.setPen(Qt::black);
-    painter.drawText(rect().adjusted(8, 4, -8, -4), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, caption_);
-    if (!first_) return;
-    DrawAxes(painter);
-    DrawLine(painter, *first_, kFirstLine);
-    DrawLine(painter, *second_, kSecondLine);
-    if (solution_) {
-        const QPointF at = OnWidget(*solution_);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::black);
-        painter.drawEllipse(at, 4, 4);
-        painter.drawText(at + QPointF(8, -8), QStringLiteral("(%1; %2)").arg(CoordinateText(solution_->x()),
-                                                                           CoordinateText(solution_->y())));
+    QRect caption;
+    painter.drawText(rect().adjusted(kMargin, kMargin, -kMargin, 0), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
+                     scene_.caption, &caption);
+    int y = caption.bottom() + 1;
+    for (size_t i = 0; i < scene_.equations.size(); ++i) {
+        const SceneEquation& equation = scene_.equations[i];
+        const int middle = y + metrics.lineSpacing() / 2;
+        painter.setPen(QPen(LineColour(int(i)), 3));
+        if (equation.drawable) painter.drawLine(kMargin, middle, kMargin + kLegendSwatch, middle);
+        painter.setPen(equation.drawable ? Qt::black : Qt::gray);
+        painter.drawText(kMargin + kLegendSwatch + kMargin, y + metrics.ascent(), LegendLine(int(i)));
+        y += metrics.lineSpacing();
     }
 }
 
-void SystemPicture::DrawAxes(QPainter& painter) const {
-    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-    const QPointF left = OnWidget({scene_.left(), 0}), right = OnWidget({scene_.right(), 0});
-    const QPointF bottom = OnWidget({0, scene_.top()}), top = OnWidget({0, scene_.bottom()});
-    if (scene_.top() <= 0 && scene_.bottom() >= 0) painter.drawLine(left, right);
-    if (scene_.left() <= 0 && scene_.right() >= 0) painter.drawLine(bottom, top);
-    painter.drawText(right + QPointF(-12, -6), QStringLiteral("x"));
-    painter.drawText(top + QPointF(6, 12), QStringLiteral("y"));
-    // Ticks at a round step, about five on each side.
-    const double step = std::pow(10.0, std::floor(std::log10(scene_.width() / 10)));
-    const double niceStep = scene_.width() / step > 40 ? 5 * step : scene_.width() / step > 20 ? 2 * step : step;
-    for (double x = std::ceil(scene_.left() / niceStep) * niceStep; x <= scene_.right(); x += niceStep) {
-        const QPointF at = OnWidget({x, 0});
-        painter.drawLine(at + QPointF(0, -3), at + QPointF(0, 3));
+void SystemPicture::DrawPlaneAxes(QPainter& painter) const {
+    const QFontMetrics metrics(font());
+    const double low[] = {scene_.centre[0] - scene_.halfSpan, scene_.centre[1] - scene_.halfSpan};
+    const double high[] = {scene_.centre[0] + scene_.halfSpan, scene_.centre[1] + scene_.halfSpan};
+    const QPointF bottomLeft = OnWidget({low[0], low[1], 0}), topRight = OnWidget({high[0], high[1], 0});
+    const QRectF frame = QRectF(bottomLeft, topRight).normalized();
+    painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
+    painter.drawRect(frame);
+    // The axes themselves where the origin's lines cross the frame.
+    painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
+    if (low[1] <= 0 && 0 <= high[1]) painter.drawLine(OnWidget({low[0], 0, 0}), OnWidget({high[0], 0, 0}));
+    if (low[0] <= 0 && 0 <= high[0]) painter.drawLine(OnWidget({0, low[1], 0}), OnWidget({0, high[1], 0}));
+    // Numbers along the bottom and the left edge, whole pixels so that they draw crisp.
+    painter.setPen(Qt::black);
+    for (const AxisTick& tick : AxisTicks(low[0], high[0], separator_)) {
+        const QPointF at = OnWidget({tick.at, low[1], 0});
+        painter.drawLine(at, at + QPointF(0, 4));
+        const int width = metrics.horizontalAdvance(tick.label);
+        painter.drawText(QPoint(int(std::lround(at.x())) - width / 2, int(frame.bottom()) + 4 + metrics.ascent()),
+                         tick.label);
     }
-    for (double y = std::ceil(scene_.top() / niceStep) * niceStep; y <= scene_.bottom(); y += niceStep) {
-        const QPointF at = OnWidget({0, y});
-        painter.drawLine(at + QPointF(-3, 0), at + QPointF(3, 0));
+    for (const AxisTick& tick : AxisTicks(low[1], high[1], separator_)) {
+        const QPointF at = OnWidget({low[0], tick.at, 0});
+        painter.drawLine(at, at - QPointF(4, 0));
+        const int width = metrics.horizontalAdvance(tick.label);
+        painter.drawText(QPoint(int(frame.left()) - 6 - width, int(std::lround(at.y())) + metrics.ascent() / 2),
+                         tick.label);
     }
+    const QString x = AxisName(QStringLiteral("x"), scene_.exponent), y = AxisName(QStringLiteral("y"), scene_.exponent);
+    painter.drawText(QPointF(frame.right() - metrics.horizontalAdvance(x), frame.bottom() + 4 + metrics.lineSpacing() +
+                                                                               metrics.ascent()),
+                     x);
+    painter.drawText(QPointF(frame.left() + 4, frame.top() - metrics.descent() - 2), y);
 }
 
-// The line across the whole scene: two far points of it, clipped by the painter.
-void SystemPicture::DrawLine(QPainter& painter, const Line& line, const QColor& colour) const {
-    const double norm = line.a * line.a + line.b * line.b;
-    const QPointF nearest(line.a * line.c / norm, line.b * line.c / norm);
-    const QPointF direction(-line.b / std::sqrt(norm), line.a / std::sqrt(norm));
-    const double reach = 4 * (std::abs(scene_.center().x() - nearest.x()) + std::abs(scene_.center().y() - nearest.y()) +
-                              scene_.width());
+// Each line across the frame: two far points of it, clipped. A line that is
+// an earlier one again is dashed over it, so that both colours show.
+void SystemPicture::DrawLines(QPainter& painter) const {
+    const QPointF corner = OnWidget({scene_.centre[0] - scene_.halfSpan, scene_.centre[1] - scene_.halfSpan, 0});
+    const QPointF opposite = OnWidget({scene_.centre[0] + scene_.halfSpan, scene_.centre[1] + scene_.halfSpan, 0});
     painter.save();
-    painter.setClipRect(QRectF(OnWidget(scene_.topLeft()), OnWidget(scene_.bottomRight())).normalized());
-    painter.setPen(QPen(colour, 2));
-    painter.drawLine(OnWidget(nearest - reach * direction), OnWidget(nearest + reach * direction));
+    painter.setClipRect(QRectF(corner, opposite).normalized());
+    const int count = int(scene_.equations.size());
+    for (int i = 0; i < count; ++i) {
+        const SceneEquation& line = scene_.equations[i];
+        if (!line.drawable) continue;
+        const double norm = std::hypot(line.normal[0], line.normal[1]);
+        const ScenePoint nearest{line.normal[0] * line.constant / (norm * norm),
+                                 line.normal[1] * line.constant / (norm * norm), 0};
+        const double reach = 4 * (std::abs(scene_.centre[0] - nearest[0]) + std::abs(scene_.centre[1] - nearest[1]) +
+                                  2 * scene_.halfSpan);
+        const double along[] = {-line.normal[1] / norm * reach, line.normal[0] / norm * reach};
+        QPen pen(LineColour(i), 2);
+        if (line.sameAs >= 0) {
+            const int group = line.sameAs;
+            int members = 1, place = 0;
+            for (int k = group + 1; k < count; ++k)
+                if (scene_.equations[k].sameAs == group) {
+                    ++members;
+                    if (k == i) place = members - 1;
+                }
+            // Dashes of 4 pen widths, each copy in its own slot of the pattern.
+            pen.setDashPattern({4, 4.0 * (members - 1)});
+            pen.setDashOffset(std::fmod(4.0 * members - 4.0 * (place - 1), 4.0 * members));
+        }
+        painter.setPen(pen);
+        painter.drawLine(OnWidget({nearest[0] - along[0], nearest[1] - along[1], 0}),
+                         OnWidget({nearest[0] + along[0], nearest[1] + along[1], 0}));
+    }
     painter.restore();
+}
+
+void SystemPicture::DrawCommonPoint(QPainter& painter) const {
+    const QPointF at = OnWidget(*scene_.point);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(at, 4, 4);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawText(at + QPointF(8, -8), scene_.pointText);
+}
+
+void SystemPicture::mousePressEvent(QMouseEvent* event) {
+    dragFrom_ = event->position().toPoint();
+    QWidget::mousePressEvent(event);
+}
+
+void SystemPicture::mouseMoveEvent(QMouseEvent* event) {
+    if (scene_.unknowns != 3 || !(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
+    const QPoint moved = event->position().toPoint() - dragFrom_;
+    dragFrom_ = event->position().toPoint();
+    Turn(-moved.x() * kDragTurn, moved.y() * kDragTurn);
+}
+
+void SystemPicture::keyPressEvent(QKeyEvent* event) {
+    if (scene_.unknowns != 3) return QWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Left: Turn(kKeyTurn, 0); break;
+    case Qt::Key_Right: Turn(-kKeyTurn, 0); break;
+    case Qt::Key_Up: Turn(0, kKeyTurn); break;
+    case Qt::Key_Down: Turn(0, -kKeyTurn); break;
+    case Qt::Key_Home: Turn(kDefaultYaw - yaw_, kDefaultPitch - pitch_); break;
+    default: QWidget::keyPressEvent(event);
+    }
 }

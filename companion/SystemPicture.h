@@ -1,49 +1,65 @@
 #pragma once
-// A picture of a system of two equations in two unknowns: each equation's
-// line on axes that fit them, the solution point marked with its coordinates,
-// or a caption naming parallel or coinciding lines. Any other system, or
-// entries that are not numbers, show a short note instead.
+// A picture of a system in two or three unknowns, drawn from the exact
+// values and the verdict of the report on screen (see SystemScene.h): in two
+// unknowns each equation's line on numbered axes, in three each equation's
+// plane in a box the user turns (drag with the mouse, or the arrow keys;
+// Home turns it back), with the common point or line marked. Above it a
+// sentence says what it shows, and a legend names each line or plane by its
+// equation in its colour; the same words are the widget's accessible
+// description.
 //
-//   picture.Show({{{"1", "1"}, {"1", "-1"}}, {"2", "0"}}, '.');  // lines cross at (1; 1)
+// Drawn with QPainter and a small projection of its own: it starts with the
+// window, needs no graphics driver, and draws the same offscreen.
+//
+//   picture.Show(Work(Method::Cramer, {{{"1", "1"}, {"1", "-1"}}, {"2", "0"}}, '.'), '.');
+//     // lines cross at (1; 1)
 
 #include <QString>
 #include <QWidget>
-#include <optional>
 
-#include "companion/linalg/Work.h"
+#include "companion/SystemScene.h"
 
 class SystemPicture : public QWidget {
 public:
     explicit SystemPicture(QWidget* parent = nullptr);
 
-    void Show(const linalg::TypedEntries& entries, char decimalSeparator);
+    void Show(const linalg::WorkedReport& report, char decimalSeparator);
     void Clear();
 
-    // The colours of the first and second equation's lines.
-    static const QColor kFirstLine;
-    static const QColor kSecondLine;
+    // The colour of equation i's line or plane (from 0; six colours).
+    static QColor LineColour(int equation);
 
-    // a x + b y = c.
-    struct Line {
-        double a, b, c;
-    };
-    // The scene's rectangle in the system's coordinates (x to the right, y
-    // up), and where a point of it lands on the widget.
-    QRectF Scene() const { return scene_; }
-    QPointF OnWidget(QPointF point) const;
+    const SystemScene& Scene() const { return scene_; }
+    // Where a point in the scene's drawing units lands on the widget.
+    QPointF OnWidget(const ScenePoint& point) const;
+    // Turns the three-unknown view, in degrees: about the vertical axis, and towards the viewer.
+    void Turn(double yaw, double pitch);
+    // The rectangle the lines or the box are drawn in, below the caption and the legend.
+    QRectF PlotArea() const;
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FitScene();
-    void DrawAxes(QPainter& painter) const;
-    void DrawLine(QPainter& painter, const Line& line, const QColor& colour) const;
+    int TextHeight() const;
+    // Equation i as the legend names it, with a word when it draws nothing of its own.
+    QString LegendLine(int equation) const;
+    void DrawText(QPainter& painter) const;
+    void DrawPlaneAxes(QPainter& painter) const;
+    void DrawLines(QPainter& painter) const;
+    void DrawSpace(QPainter& painter) const;
+    void DrawSpaceAxes(QPainter& painter) const;
+    void DrawCommonPoint(QPainter& painter) const;
+    // The scene's point in the turned view: x to the right, y up, z towards the viewer, in drawing units.
+    ScenePoint Turned(const ScenePoint& point) const;
 
-    std::optional<Line> first_, second_;
-    std::optional<QPointF> solution_;
-    QString caption_;
-    QRectF scene_;
+    SystemScene scene_;
+    char separator_ = '.';
+    double yaw_ = 0, pitch_ = 0;
+    QPoint dragFrom_;
 };

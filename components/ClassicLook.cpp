@@ -42,11 +42,14 @@ const QString& ScaledWindowFamily() {
     return family;
 }
 
+// Unshaped: a face's ligatures would join letters the classic window draws
+// apart (the window face makes "™" of "TM", so "HTML" read "H™L").
+constexpr QFont::StyleStrategy kWindowTextStrategy = QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping);
+
 QFont FontOf(const QString& family, int characterHeight) {
     QFont font(family);
     font.setPixelSize(characterHeight);
-    // Letter by letter: a face's ligatures would turn "TM" into "™".
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
+    font.setStyleStrategy(kWindowTextStrategy);
     return font;
 }
 
@@ -83,7 +86,7 @@ QFont WindowFont() {
     }
     QFont font = FontOf(WindowFamily(), kWindowFontCharacterHeight);
     // A bitmap face: crisp, as drawn, never smoothed.
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+    font.setStyleStrategy(QFont::StyleStrategy(kWindowTextStrategy | QFont::NoAntialias));
     return font;
 }
 

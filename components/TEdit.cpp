@@ -22,6 +22,10 @@ std::string TEdit::Text() const { return edit_->Text(); }
 
 void TEdit::SetText(const std::string& text) { edit_->SetText(text); }
 
+void TEdit::SelectAll() { edit_->SelectAll(); }
+
+void TEdit::OnChange(std::function<void()> changed) { edit_->OnEdited(std::move(changed)); }
+
 void TEdit::Scale(int measured, int designed) {
     TControl::Scale(measured, designed);
     edit_->resize(edit_->width(), edit_->fontMetrics().height() + kBorderAndMargins);

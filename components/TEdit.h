@@ -1,6 +1,7 @@
 #pragma once
 // A single-line entry field; its height follows its font.
 
+#include <functional>
 #include <string>
 
 #include "components/TControl.h"
@@ -16,6 +17,11 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& text);
+    // Runs after each change the user makes to the text (typing, pasting, undo),
+    // not after SetText.
+    void OnChange(std::function<void()> changed);
+    // Selects the whole text, so that typing replaces it.
+    void SelectAll();
 
     // Position and width scale; the height follows the font.
     void Scale(int measured, int designed) override;

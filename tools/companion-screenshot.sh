@@ -10,6 +10,8 @@
 #   entry-5x5     a 5 x 5 system entered
 #   unique        the picture of two lines crossing at (1; 2)
 #   parallel      the picture of two parallel lines
+#   planes        the picture of three planes through one point
+#   planes-line   the picture of three planes through one line
 #   det-4x4       a 4 x 4 determinant by cofactor expansion
 #   inverse       an order-3 inverse by (A | E)
 #   general-3x4   3 equations in 4 unknowns: the general solution
@@ -57,7 +59,7 @@ shoot() {  # SCENE OUT: runs the driver and checks it wrote OUT
     echo "$2"
 }
 
-for scene in gauss cramer-start cramer-end enlarged entry-5x5 unique parallel det-4x4 inverse general-3x4 gauss-4x4; do
+for scene in gauss cramer-start cramer-end enlarged entry-5x5 unique parallel planes planes-line det-4x4 inverse general-3x4 gauss-4x4; do
     shoot "$scene" "$out_dir/companion-$scene.png"
 done
 

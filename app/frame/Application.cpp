@@ -74,7 +74,8 @@ int TApplication::Run() {
 }
 
 void TApplication::ShowException(const std::exception& exception) const {
-    ShowErrorBox(title_, exception.what());
+    const auto* own = dynamic_cast<const Exception*>(&exception);
+    ShowErrorBox(title_, exception.what(), own ? own->Written() : std::string());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

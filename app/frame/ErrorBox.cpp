@@ -36,13 +36,28 @@ QString WithBreakOpportunities(const QString& text) {
     return broken;
 }
 
-void ShowModalBox(const std::string& caption, const std::string& text) {
-    const std::unique_ptr<QMessageBox> box = CreateErrorBox(caption, text);
-    box->exec();
+// The real box for a caption and the text it shows.
+std::unique_ptr<QMessageBox> BoxShowing(const std::string& caption, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, ui::ToQString(caption),
+                                             WithBreakOpportunities(text), QMessageBox::Ok,
+                                             QApplication::activeWindow());
+    // The text quotes what the user typed: "<b>" in it is shown, not obeyed.
+    box->setTextFormat(Qt::PlainText);
+    // The button says OK whatever language Qt's own texts are in.
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box->setWindowModality(Qt::ApplicationModal);
+    // A message box: a title bar with the close control only. (Setting the
+    // modality resets the flags, so they come after it.)
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Sized to its text and fixed there: a desktop then offers no resizing
+    // and no maximising (openbox goes by the size, not by the flags above).
+    box->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return box;
 }
 
+// Empty: the real box.
 ErrorBoxPresenter& Presenter() {
-    static ErrorBoxPresenter presenter = ShowModalBox;
+    static ErrorBoxPresenter presenter;
     return presenter;
 }
 
@@ -66,30 +81,21 @@ std::string ErrorBoxText(const std::string& message) {
     return text;
 }
 
-void ShowErrorBox(const std::string& caption, const std::string& message) {
-    Presenter()(caption, ErrorBoxText(message));
+void ShowErrorBox(const std::string& caption, const std::string& message, const std::string& written) {
+    const std::string text = ErrorBoxText(message);
+    if (Presenter()) return Presenter()(caption, text);
+    QString shown = ui::ToQString(text);
+    if (!written.empty() && message.size() <= kLongestWholeMessage) {
+        shown = QString::fromUtf8(written.data(), qsizetype(written.size()));
+        if (text.size() > message.size()) shown += QLatin1Char('.');  // the full stop ErrorBoxText adds
+    }
+    BoxShowing(caption, shown)->exec();
 }
 
-void SetErrorBoxPresenter(ErrorBoxPresenter presenter) {
-    Presenter() = presenter ? std::move(presenter) : ShowModalBox;
-}
+void SetErrorBoxPresenter(ErrorBoxPresenter presenter) { Presenter() = std::move(presenter); }
 
 std::unique_ptr<QMessageBox> CreateErrorBox(const std::string& caption, const std::string& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, ui::ToQString(caption),
-                                             WithBreakOpportunities(ui::ToQString(text)), QMessageBox::Ok,
-                                             QApplication::activeWindow());
-    // The text quotes what the user typed: "<b>" in it is shown, not obeyed.
-    box->setTextFormat(Qt::PlainText);
-    // The button says OK whatever language Qt's own texts are in.
-    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box->setWindowModality(Qt::ApplicationModal);
-    // A message box: a title bar with the close control only. (Setting the
-    // modality resets the flags, so they come after it.)
-    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    // Sized to its text and fixed there: a desktop then offers no resizing
-    // and no maximising (openbox goes by the size, not by the flags above).
-    box->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    return box;
+    return BoxShowing(caption, ui::ToQString(text));
 }
 
 }  // namespace frame

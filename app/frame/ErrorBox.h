@@ -30,7 +30,11 @@ constexpr char kEllipsis = '\x85';
 std::string ErrorBoxText(const std::string& message);
 
 // Shows the box for a message and returns when the user has dismissed it.
-void ShowErrorBox(const std::string& caption, const std::string& message);
+// `written`, when not empty, is the message as written in UTF-8
+// (Exception::Written()): the real box shows that, characters the code page
+// lacks and all, unless the message is shortened; a test's presenter gets the
+// Windows-1251 text either way.
+void ShowErrorBox(const std::string& caption, const std::string& message, const std::string& written = {});
 
 // What shows the box: the real modal box unless a test installs its own
 // (caption and text as the box would show them, Windows-1251).

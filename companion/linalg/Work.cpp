@@ -47,7 +47,8 @@ WorkedReport Work(Method method, const TypedEntries& entries, char decimalSepara
     WriteTypedEntries(report, entries.a, withB ? entries.b : std::vector<std::string>{}, system.A(), system.B());
     Outcome outcome;
     row.work(MethodInput{system, withB, detail}, report, outcome);
-    return WorkedReport(std::move(report.lines), std::move(outcome));
+    return WorkedReport(std::move(report.lines), std::move(outcome),
+                        {system.A(), withB ? system.B() : std::vector<Rational>{}});
 }
 
 std::string PlainText(const WorkedReport& report, const NumberStyle& style) {

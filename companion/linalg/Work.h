@@ -16,6 +16,7 @@
 #include "companion/linalg/Document.h"
 #include "companion/linalg/EntryErrors.h"
 #include "companion/linalg/Methods.h"
+#include "companion/linalg/Matrix.h"
 #include "companion/linalg/RationalText.h"
 #include "companion/linalg/ReportModel.h"
 
@@ -30,18 +31,28 @@ struct TypedEntries {
     std::vector<std::string> b;
 };
 
-// A method's working, ready to be rendered: its steps in order, and the
-// exact values it found.
+// The exact values a method worked on: A, and b when the method read it
+// (empty otherwise).
+struct ExactEntries {
+    Matrix a{0, 0};
+    std::vector<Rational> b;
+};
+
+// A method's working, ready to be rendered: its steps in order, the exact
+// values it found, and the exact entries it read (what a picture of the
+// system draws, so that it never reads the typed texts a second way).
 class WorkedReport {
 public:
-    WorkedReport(std::vector<ReportLine> lines, Outcome outcome)
-        : lines_(std::move(lines)), outcome_(std::move(outcome)) {}
+    WorkedReport(std::vector<ReportLine> lines, Outcome outcome, ExactEntries entries = {})
+        : lines_(std::move(lines)), outcome_(std::move(outcome)), entries_(std::move(entries)) {}
     const std::vector<ReportLine>& Lines() const { return lines_; }
     const Outcome& Result() const { return outcome_; }
+    const ExactEntries& Entries() const { return entries_; }
 
 private:
     std::vector<ReportLine> lines_;
     Outcome outcome_;
+    ExactEntries entries_;
 };
 
 // Works a method on A of 1 to kLargestSize rows and columns, by the work

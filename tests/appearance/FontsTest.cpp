@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "tests/appearance/QtPrinting.h"
@@ -76,6 +77,24 @@ TEST_F(FontsTest, TitleDrawsInTheDecorativeFaceAt19Pixels) {
 
 TEST_F(FontsTest, WindowFontIsDrawnUnsmoothed) {
     EXPECT_TRUE(form.Client()->font().styleStrategy() & QFont::NoAntialias);
+}
+
+}  // namespace
+
+namespace {
+
+// The window face makes a "™" of "TM" when shaped: "Сторінка HTML" drew
+// "Сторінка H™L". Every letter of a caption must be its own glyph.
+TEST_F(FontsTest, WindowTextsFormNoLigatures) {
+    for (const char* text : {"HTML", "Сторінка HTML (*.html)", "fi ffl TM"}) {
+        QTextLayout layout(QString::fromUtf8(text), QApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        qsizetype glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) glyphs += run.glyphIndexes().size();
+        EXPECT_EQ(glyphs, QString::fromUtf8(text).size()) << text;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTableView>
+#include <QTest>
 
 #include "MatrixEntry.h"
 #include "MatrixWindowFixture.h"
@@ -65,6 +66,9 @@ TEST_F(MatrixWindowTest, ABadEntryIsSelectedAndTheReportCleared) {
         QTableView* grid = form.CoefficientGrid->View();
         if (entry.column < 0) {
             EXPECT_EQ(QApplication::focusWidget(), form.RightHandSides[entry.row]->Widget());
+            // Selected: typing replaces the bad text.
+            QTest::keyClicks(QApplication::focusWidget(), "7");
+            EXPECT_EQ(form.RightHandSides[entry.row]->Text(), "7");
         } else {
             EXPECT_TRUE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
             EXPECT_EQ(grid->currentIndex().row(), entry.row);
@@ -75,6 +79,20 @@ TEST_F(MatrixWindowTest, ABadEntryIsSelectedAndTheReportCleared) {
         Click(form.ButtonOf(entry.button));
         EXPECT_NE(Output(), "") << "the command runs again once the entry is right";
     }
+}
+
+// Enter in the last field runs the method again; the field keeps the focus
+// through the error, and its text is selected all the same.
+TEST_F(MatrixWindowTest, TheFocusedBadFieldIsSelectedToo) {
+    EnterByTyping(form, kGood);
+    Click(form.ButtonOf(linalg::Method::Gauss));
+    Type(form.RightHandSides[1], "1/0");
+    QTest::keyClick(form.RightHandSides[1]->Widget(), Qt::Key_Return);
+    const std::vector<std::string> boxes = errorBoxes_.Take();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(rtl::Utf8FromWin1251(boxes[0]).starts_with("Поле b2")) << rtl::Utf8FromWin1251(boxes[0]);
+    QTest::keyClicks(form.RightHandSides[1]->Widget(), "9");
+    EXPECT_EQ(form.RightHandSides[1]->Text(), "9");
 }
 
 // The error box is the companion's: it carries the window's own caption.

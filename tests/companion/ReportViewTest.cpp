@@ -113,7 +113,7 @@ TEST_F(ReportViewTest, AScreenReaderReadsThePlainText) {
 TEST_F(MatrixWindowTest, AnOrderThreeCramerReportWithFractionsNeedsNoSidewaysScrolling) {
     ChooseSizeByTyping(form, 3, 3);
     EnterByTyping(form, {{"1", "2", "3"}, {{"2", "-1/2", "3"}, {"1", "4", "-2/3"}, {"3", "1", "1"}}});
-    Click(form.CramerButton);
+    Click(form.ButtonOf(linalg::Method::Cramer));
     ASSERT_NE(Output(), "");
     auto* area = static_cast<QAbstractScrollArea*>(form.ResultMemo->Widget());
     QApplication::processEvents();

@@ -12,6 +12,9 @@
 //   entry-5x5     a 5 x 5 system entered, no method run yet
 //   unique        x + y = 3, x - 2y = -3 and its picture: lines crossing at (1; 2)
 //   parallel      x + y = 1, 2x + 2y = 6 and its picture: parallel lines
+//   planes        x + y + z = 6, x - y = -1, 2x + y - z = 1 and its picture:
+//                 three planes through (1; 2; 3)
+//   planes-line   the Gauss scene's picture: planes through a common line
 //   pdf           the order-3 Cramer report saved as OUT.png's name with ".pdf"
 //   det-4x4       a 4 x 4 determinant by cofactor expansion
 //   inverse       an order-3 inverse by (A | E)
@@ -51,6 +54,7 @@ const SystemTexts kFiveByFive = {{"1", "-2", "3,5", "0", "7/3"},
                                   {"1", "1", "1", "1", "1"}}};
 const SystemTexts kUnique = {{"3", "-3"}, {{"1", "1"}, {"1", "-2"}}};
 const SystemTexts kParallel = {{"1", "6"}, {{"1", "1"}, {"2", "2"}}};
+const SystemTexts kPlanesThroughAPoint = {{"6", "-1", "1"}, {{"1", "1", "1"}, {"1", "-1", "0"}, {"2", "1", "-1"}}};
 const SystemTexts kFourByFour = {{"0", "0", "0", "0"},
                                  {{"2", "0", "1", "3"}, {"1", "0", "0", "2"}, {"0", "4", "1", "0"}, {"3", "1", "0", "1"}}};
 const SystemTexts kInvertible3 = {{"0", "0", "0"}, {{"2", "1", "0"}, {"1", "3", "1"}, {"0", "1", "2"}}};
@@ -71,6 +75,8 @@ const std::map<std::string, Scene> kScenes = {
     {"inverse", {kInvertible3, linalg::Method::Inverse, Show::Start}},
     {"general-3x4", {kThreeByFour, linalg::Method::Gauss, Show::End}},
     {"gauss-4x4", {kGauss4, linalg::Method::Gauss, Show::Start}},
+    {"planes", {kPlanesThroughAPoint, linalg::Method::Cramer, Show::Picture}},
+    {"planes-line", {kDependent, linalg::Method::Gauss, Show::Picture}},
 };
 
 }  // namespace

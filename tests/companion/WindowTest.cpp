@@ -9,12 +9,14 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QAbstractScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTableView>
 #include <QTest>
 
@@ -302,6 +304,21 @@ TEST_F(MatrixWindowTest, APasteThatDoesNotFitSaysSoAndChangesNothing) {
         EXPECT_EQ(Cells(form), kOrder3.rows);
         EXPECT_EQ(RightHandSides(form), kOrder3.b);
     }
+}
+
+// The real error box shows the message as written: "×" is not in Windows-1251.
+TEST_F(MatrixWindowTest, TheErrorBoxShowsCharactersOutsideTheCodePage) {
+    ChooseSizeByTyping(form, 3, 3);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    const ErrorBoxPresenterGuard realBox(nullptr);
+    PasteAt(form, 0, 0, QStringLiteral("1 2 3 4 5\n"));
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("Блок 1 × 5 не вміщується в систему 3 × 3"))) << shown.toStdString();
 }
 
 // The typographic minus typed into a cell or a field reads as "-".

@@ -248,3 +248,20 @@ TEST(Work, ABadEntryNamesItsPlace) {
 }
 
 }  // namespace
+
+// What a picture of the system draws: the exact values Work read, in every
+// form it accepts, and b only when the method read it.
+TEST(WorkTest, TheReportKeepsTheExactEntriesItRead) {
+    const linalg::WorkedReport solved = linalg::Work(Method::Gauss, {{{"1E", "."}, {"-1/3", "1.5E-2"}}, {"1E400", "0"}}, '.');
+    const linalg::ExactEntries& read = solved.Entries();
+    ASSERT_EQ(read.a.Rows(), 2);
+    EXPECT_EQ(read.a(0, 0), 1);
+    EXPECT_EQ(read.a(0, 1), 0);
+    EXPECT_EQ(read.a(1, 0), Q("-1/3"));
+    EXPECT_EQ(read.a(1, 1), Q("3/200"));
+    EXPECT_EQ(read.b, (std::vector<Rational>{PowerOfTen(400), 0}));
+
+    const linalg::WorkedReport determinant = linalg::Work(Method::Determinant, {{{"2"}}, {"x"}}, '.');
+    EXPECT_EQ(determinant.Entries().a(0, 0), 2);
+    EXPECT_TRUE(determinant.Entries().b.empty());
+}

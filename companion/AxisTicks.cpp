@@ -1,0 +1,41 @@
+#include "companion/AxisTicks.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFewestTicks = 4;
+
+}  // namespace
+
+std::vector<AxisTick> AxisTicks(double low, double high, char separator) {
+    std::vector<AxisTick> ticks;
+    if (!(high > low)) return ticks;
+    // step = factor · 10^power, the largest such step giving kFewestTicks marks or more.
+    int power = int(std::floor(std::log10((high - low) / kFewestTicks)));
+    double factor = 1;
+    for (const double candidate : {5.0, 2.0, 1.0})
+        if (candidate * std::pow(10.0, power) * kFewestTicks <= high - low) {
+            factor = candidate;
+            break;
+        }
+    const double step = factor * std::pow(10.0, power);
+    const int decimals = std::max(0, -power);
+    for (long long index = std::llround(std::ceil(low / step)); double(index) * step <= high + step * 1e-9; ++index) {
+        const double at = double(index) * step;
+        QString label = index == 0 ? QStringLiteral("0") : QString::number(at, 'f', decimals);
+        if (label.contains(QLatin1Char('.'))) {
+            while (label.endsWith(QLatin1Char('0'))) label.chop(1);
+            if (label.endsWith(QLatin1Char('.'))) label.chop(1);
+        }
+        label.replace(QLatin1Char('.'), QLatin1Char(separator));
+        if (label.startsWith(QLatin1Char('-'))) label = QString::fromUtf8("−") + label.mid(1);
+        ticks.push_back({at, label});
+    }
+    return ticks;
+}
+
+QString AxisName(const QString& name, int exponent) {
+    if (exponent == 0) return name;
+    return name + QString::fromUtf8(", ×1E") + QString::number(exponent);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Round marks along an axis of the system's picture, and their numbers
+// written with the user's decimal separator.
+//
+//   AxisTicks(-2.5, 2.5, ',')  -> -2 "−2", -1 "−1", 0 "0", 1 "1", 2 "2"
+//   AxisTicks(0, 1.2, ',')     -> 0 "0", 0.2 "0,2", 0.4 "0,4", … 1.2 "1,2"
+//   AxisTicks(0, 1.2, '.')     -> … 0.2 "0.2" …
+//
+// The step is 1, 2 or 5 times a power of ten, the largest giving at least
+// four marks; numbers are written from the step's digits, so 0.1 + 0.2 is
+// never "0,30000000000000004".
+
+#include <QString>
+#include <vector>
+
+struct AxisTick {
+    double at;
+    QString label;
+};
+
+std::vector<AxisTick> AxisTicks(double low, double high, char decimalSeparator);
+
+// An axis's name with the power of ten its numbers count in: "x", or
+// "x, ×1E-200" when the picture draws 10^-200 as 1.
+QString AxisName(const QString& name, int exponent);
