@@ -10,7 +10,7 @@
 #   entry-5x5     a 5 x 5 system entered
 #   unique        the picture of two lines crossing at (1; 2)
 #   parallel      the picture of two parallel lines
-#   det-4x4       a 4 x 4 determinant by cofactor expansion
+#   det-4x4       a 4 x 4 determinant: zeros made in one column, one expansion
 #   inverse       an order-3 inverse by (A | E)
 #   general-3x4   3 equations in 4 unknowns: the general solution
 # and companion-pdf.png, the first page of the order-3 Cramer report saved
