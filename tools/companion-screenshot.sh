@@ -12,7 +12,7 @@
 #   parallel      the picture of two parallel lines
 #   planes        the picture of three planes through one point
 #   planes-line   the picture of three planes through one line
-#   det-4x4       a 4 x 4 determinant by cofactor expansion
+#   det-4x4       a 4 x 4 determinant: zeros made in one column, one expansion
 #   inverse       an order-3 inverse by (A | E)
 #   general-3x4   3 equations in 4 unknowns: the general solution
 #   gauss-4x4     a 4 x 4 Gauss report with fractions

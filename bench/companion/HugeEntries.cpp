@@ -18,6 +18,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -43,14 +44,14 @@ std::string Entry(const std::string& kind, int index) {
 }
 
 // The operations by name; "none" clicks nothing.
-std::map<std::string, ui::TBitBtn* TMatrixForm::*> Buttons() {
+std::map<std::string, std::optional<linalg::Method>> Buttons() {
     return {
-        {"none", nullptr},
-        {"determinants", &TMatrixForm::CramerButton},
-        {"transpose", &TMatrixForm::TransposeButton},
-        {"inverse", &TMatrixForm::InverseButton},
-        {"ranks", &TMatrixForm::RankButton},
-        {"gauss", &TMatrixForm::GaussButton},
+        {"none", std::nullopt},
+        {"determinants", linalg::Method::Cramer},
+        {"transpose", linalg::Method::Transpose},
+        {"inverse", linalg::Method::Inverse},
+        {"ranks", linalg::Method::Rank},
+        {"gauss", linalg::Method::Gauss},
     };
 }
 
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
         std::cerr << "no such operation: " << operation << "\n";
         return 2;
     }
-    if (button->second) QTest::mouseClick((form->*(button->second))->Widget(), Qt::LeftButton);
+    if (button->second) QTest::mouseClick(form->ButtonOf(*button->second)->Widget(), Qt::LeftButton);
     form->Window()->repaint();
     return errorBoxShown ? 3 : 0;
 }

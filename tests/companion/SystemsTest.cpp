@@ -144,7 +144,9 @@ TEST(Systems, EveryMethodThroughWork) {
             SCOPED_TRACE(std::to_string(row.a.size()) + "x" + std::to_string(row.a.size()) + " " + row.name + ", " +
                          method.commandName);
             const linalg::Outcome outcome = linalg::Work(method.method, {row.a, row.b}, row.separator).Result();
-            if (outcome.determinant) EXPECT_EQ(*outcome.determinant, Q(row.determinant.c_str()));
+            if (outcome.determinant) {
+                EXPECT_EQ(*outcome.determinant, Q(row.determinant.c_str()));
+            }
             if (method.rightHandSide == linalg::RightHandSide::Needed) {
                 ASSERT_TRUE(outcome.solution);
                 ExpectAnswer(row, system, *outcome.solution);
@@ -188,9 +190,10 @@ TEST(Systems, TheReferenceAgrees) {
         EXPECT_EQ(reference::Rank(system.A()), row.rankA);
         EXPECT_EQ(reference::Rank(system.Augmented()), row.rankAugmented);
         ExpectAnswer(row, system, elimination.solution);
-        if (row.kind == Kind::Unique)
+        if (row.kind == Kind::Unique) {
             for (size_t j = 0; j < cramer.size(); ++j)
                 EXPECT_EQ(elimination.solution.unknowns[j].constant, cramer[j] / determinant) << "Cramer's rule disagrees";
+        }
     }
 }
 
