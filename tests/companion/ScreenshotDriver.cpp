@@ -17,6 +17,7 @@
 //   inverse       an order-3 inverse by (A | E)
 //   general-3x4   3 equations in 4 unknowns: the general solution
 //   gauss-4x4     a 4 x 4 system with fractional pivots by the Gauss method
+//   pdf-gauss-4x4 that report saved as OUT.png's name with ".pdf"
 
 #include <QPixmap>
 #include <QTabWidget>
@@ -70,6 +71,7 @@ const std::map<std::string, Scene> kScenes = {
     {"inverse", {kInvertible3, &TMatrixForm::InverseButton, Show::Start}},
     {"general-3x4", {kThreeByFour, &TMatrixForm::GaussButton, Show::End}},
     {"gauss-4x4", {kGauss4, &TMatrixForm::GaussButton, Show::Start}},
+    {"pdf-gauss-4x4", {kGauss4, &TMatrixForm::GaussButton, Show::Pdf}},
 };
 
 }  // namespace
