@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "companion/linalg/Document.h"
 #include "companion/linalg/RationalText.h"
 #include "companion/linalg/ReportModel.h"
 #include "rtl/Exceptions.h"
@@ -77,8 +76,6 @@ private:
 WorkedReport Work(Method method, const TypedEntries& entries, char decimalSeparator);
 
 std::string PlainText(const WorkedReport& report, const NumberStyle& style);
-// The plain text's lines, captions marked, as the window shows them.
-Document ScreenText(const WorkedReport& report, const NumberStyle& style);
 std::string Html(const WorkedReport& report, const NumberStyle& style);
 std::string Latex(const WorkedReport& report, const NumberStyle& style);
 
