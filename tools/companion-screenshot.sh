@@ -17,7 +17,8 @@
 #   general-3x4   3 equations in 4 unknowns: the general solution
 #   gauss-4x4     a 4 x 4 Gauss report with fractions
 # and companion-pdf.png, the first page of the order-3 Cramer report saved
-# as PDF (companion-pdf.pdf), made with pdftoppm when poppler-utils is at
+# as PDF (companion-pdf.pdf), and companion-pdf-gauss-4x4.png, of the 4 x 4
+# Gauss report, made with pdftoppm when poppler-utils is at
 # hand; and, when a headless Chromium is at hand, companion-help.png: the
 # companion's help page, as F1 opens it (tools/help-screenshot.sh).
 #
@@ -63,13 +64,15 @@ for scene in gauss cramer-start cramer-end enlarged entry-5x5 unique parallel pl
     shoot "$scene" "$out_dir/companion-$scene.png"
 done
 
-shoot pdf "$out_dir/companion-pdf.pdf"
-if command -v pdftoppm >/dev/null 2>&1; then
-    pdftoppm -png -r 80 -singlefile "$out_dir/companion-pdf.pdf" "$out_dir/companion-pdf"
-    echo "$out_dir/companion-pdf.png"
-else
-    echo "no pdftoppm: the saved PDF is not pictured (poppler-utils)" >&2
-fi
+for scene in pdf pdf-gauss-4x4; do
+    shoot "$scene" "$out_dir/companion-$scene.pdf"
+    if command -v pdftoppm >/dev/null 2>&1; then
+        pdftoppm -png -r 80 -singlefile "$out_dir/companion-$scene.pdf" "$out_dir/companion-$scene"
+        echo "$out_dir/companion-$scene.png"
+    else
+        echo "no pdftoppm: the saved PDF is not pictured (poppler-utils)" >&2
+    fi
+done
 
 if command -v chromium >/dev/null 2>&1; then
     "$repo_dir/tools/help-screenshot.sh" "$out_dir/companion-help.png" 1000,1400 "" companion.htm

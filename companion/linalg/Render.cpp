@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "companion/linalg/Document.h"
-
 namespace linalg {
 
 namespace {
@@ -11,6 +9,14 @@ namespace {
 constexpr const char* kMinus = "−";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The width of a UTF-8 text in a fixed-pitch face: its code points.
+size_t DisplayWidth(const std::string& utf8) {
+    size_t width = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++width;
+    return width;
+}
 
 // Rewrites each "_digits" of a text with the given spelling of the digits.
 template <typename Spell>
@@ -329,21 +335,6 @@ std::string RenderPlainText(const std::vector<ReportLine>& lines, const NumberSt
     std::string text;
     for (const ReportLine& line : lines) text += PlainLine(line, style);
     return text;
-}
-
-Document RenderDocument(const std::vector<ReportLine>& lines, const NumberStyle& style) {
-    Document document;
-    for (const ReportLine& line : lines) {
-        const std::string text = PlainLine(line, style);
-        if (line.kind != ReportLine::Kind::Caption && line.kind != ReportLine::Kind::Verdict) {
-            document.Lines(text);
-            continue;
-        }
-        Document caption;
-        caption.Lines(text);
-        for (const DocumentLine& row : caption.Content()) document.Caption(row.text);
-    }
-    return document;
 }
 
 std::string RenderHtml(const std::vector<ReportLine>& lines, const NumberStyle& style) {

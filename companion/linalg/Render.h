@@ -13,15 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "companion/linalg/Document.h"
 #include "companion/linalg/RationalText.h"
 #include "companion/linalg/ReportModel.h"
 
 namespace linalg {
 
 std::string RenderPlainText(const std::vector<ReportLine>& lines, const NumberStyle& style);
-// The plain text as lines for the screen, captions and verdicts marked bold.
-Document RenderDocument(const std::vector<ReportLine>& lines, const NumberStyle& style);
 std::string RenderHtml(const std::vector<ReportLine>& lines, const NumberStyle& style);
 std::string RenderLatex(const std::vector<ReportLine>& lines, const NumberStyle& style);
 

@@ -54,9 +54,6 @@ WorkedReport Work(Method method, const TypedEntries& entries, char decimalSepara
 std::string PlainText(const WorkedReport& report, const NumberStyle& style) {
     return RenderPlainText(report.Lines(), style);
 }
-Document ScreenText(const WorkedReport& report, const NumberStyle& style) {
-    return RenderDocument(report.Lines(), style);
-}
 std::string Html(const WorkedReport& report, const NumberStyle& style) { return RenderHtml(report.Lines(), style); }
 std::string Latex(const WorkedReport& report, const NumberStyle& style) { return RenderLatex(report.Lines(), style); }
 

@@ -13,10 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "companion/linalg/Document.h"
 #include "companion/linalg/EntryErrors.h"
-#include "companion/linalg/Methods.h"
 #include "companion/linalg/Matrix.h"
+#include "companion/linalg/Methods.h"
 #include "companion/linalg/RationalText.h"
 #include "companion/linalg/ReportModel.h"
 
@@ -63,8 +62,6 @@ private:
 WorkedReport Work(Method method, const TypedEntries& entries, char decimalSeparator, Detail detail = Detail::Short);
 
 std::string PlainText(const WorkedReport& report, const NumberStyle& style);
-// The plain text's lines, captions marked, as the window shows them.
-Document ScreenText(const WorkedReport& report, const NumberStyle& style);
 std::string Html(const WorkedReport& report, const NumberStyle& style);
 std::string Latex(const WorkedReport& report, const NumberStyle& style);
 

@@ -1,6 +1,7 @@
 #include "companion/typeset/Box.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 
@@ -68,10 +69,29 @@ Ink StrokeInk(const QPainterPath& path, qreal penWidth) {
     return ink;
 }
 
+namespace {
+
+// A report repeats its numbers and words line after line, matrix after
+// matrix, and shaping a text is most of the time setting it takes: each
+// text's width in each face is measured once per thread.
+qreal Advance(const QString& text, const QFont& font, const QFontMetricsF& metrics) {
+    constexpr qsizetype kLargestCache = 50000;
+    // The faces a report uses differ only in these.
+    const int face = (font.pixelSize() * 1000 + font.weight()) * 4 + font.hintingPreference();
+    thread_local QHash<std::pair<int, QString>, qreal> widths;
+    if (widths.size() > kLargestCache) widths.clear();
+    const std::pair<int, QString> key{face, text};
+    const auto known = widths.constFind(key);
+    if (known != widths.constEnd()) return *known;
+    return widths.insert(key, metrics.horizontalAdvance(text)).value();
+}
+
+}  // namespace
+
 Box TextBox(const QString& text, const QFont& font) {
     const QFontMetricsF metrics(font);
     Box box;
-    box.width = metrics.horizontalAdvance(text);
+    box.width = Advance(text, font, metrics);
     box.ascent = metrics.ascent();
     box.descent = metrics.descent();
     if (!text.isEmpty()) box.inks.push_back(TextInk(text, font));

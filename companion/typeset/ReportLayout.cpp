@@ -153,8 +153,12 @@ private:
         const int columns = block.values.Columns();
         // Room for the matrix on a carried-on row, after an operator.
         const qreal room = Room() - em_ * 2;
+        qreal natural = 0;
         for (const qreal factor : {1.0, 0.85, 0.7}) {
+            // A width nearly in proportion to the face: a size that cannot fit is not tried.
+            if (factor < 1 && natural * factor > room * 1.05) continue;
             Box whole = MatrixBox(block, style_, Scaled(font_, factor), {0, columns});
+            if (factor == 1) natural = whole.width;
             if (whole.width <= room) {
                 atoms.push_back({std::move(whole)});
                 return;

@@ -20,6 +20,7 @@
 //   inverse       an order-3 inverse by (A | E)
 //   general-3x4   3 equations in 4 unknowns: the general solution
 //   gauss-4x4     a 4 x 4 system with fractional pivots by the Gauss method
+//   pdf-gauss-4x4 that report saved as OUT.png's name with ".pdf"
 
 #include <optional>
 #include <QPixmap>
@@ -77,6 +78,7 @@ const std::map<std::string, Scene> kScenes = {
     {"gauss-4x4", {kGauss4, linalg::Method::Gauss, Show::Start}},
     {"planes", {kPlanesThroughAPoint, linalg::Method::Cramer, Show::Picture}},
     {"planes-line", {kDependent, linalg::Method::Gauss, Show::Picture}},
+    {"pdf-gauss-4x4", {kGauss4, linalg::Method::Gauss, Show::Pdf}},
 };
 
 }  // namespace
