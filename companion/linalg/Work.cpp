@@ -310,6 +310,5 @@ Document ScreenText(const WorkedReport& report, const NumberStyle& style) {
     return RenderDocument(report.Lines(), style);
 }
 std::string Html(const WorkedReport& report, const NumberStyle& style) { return RenderHtml(report.Lines(), style); }
-std::string Latex(const WorkedReport& report, const NumberStyle& style) { return RenderLatex(report.Lines(), style); }
 
 }  // namespace linalg
