@@ -29,7 +29,7 @@ constexpr int kNotWritten = 1;
 constexpr const char* kUsage =
     "Використання: Kelvano_Act.exe --method det|cramer|gauss|gauss-jordan|inverse|matrix|rank|transpose "
     "--matrix \"1 2; 3 4\" [--rhs \"5; 6\"] [--format text|html|latex|pdf|odt|docx] [--output FILE]\n"
-    "(--output is needed for pdf, odt and docx; without it the report goes to standard output)\n";
+    "(--output потрібен для pdf, odt і docx; без нього звіт виводиться у стандартний вивід)\n";
 
 const std::map<std::string, linalg::Method> kMethods = {
     {"det", linalg::Method::Determinant}, {"cramer", linalg::Method::Cramer},

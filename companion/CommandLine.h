@@ -5,12 +5,16 @@
 //
 //   Kelvano_Act.exe --method cramer --matrix "2 1; 1 3" --rhs "5; 10"
 //   Kelvano_Act.exe --method det --matrix "1 2; 3 4" --format latex
+//   Kelvano_Act.exe --method gauss --matrix "1 2; 3 4" --rhs "5; 6" --format docx --output gauss.docx
 //
 // --method det|cramer|gauss|gauss-jordan|inverse|matrix|rank|transpose
 // --matrix rows split by ";", entries by spaces; --rhs one entry per row;
-// --format text (the default), html or latex. Entries are read as the window
-// reads them: the user's decimal separator, "p/q" fractions.
-// Exit status: 0 with the report printed; 2 for a bad entry (the window's
+// --format text (the default), html, latex, pdf, odt or docx; --output FILE
+// writes the report into FILE instead of standard output (pdf, odt and docx
+// need it). Entries are read as the window reads them: the user's decimal
+// separator, "p/q" fractions.
+// Exit status: 0 with the report printed or written; 1 when --output cannot
+// be written (the reason on standard error); 2 for a bad entry (the window's
 // Ukrainian message, UTF-8, on standard error) and for arguments that do not
 // make a task (a usage note on standard error).
 
