@@ -23,6 +23,7 @@
 #include "companion/linalg/RationalText.h"
 #include "companion/linalg/RowReduction.h"
 #include "companion/linalg/Work.h"
+#include "companion/markup/ReportFormats.h"
 #include "mainwindow/core/FloatText.h"
 #include "rtl/Exceptions.h"
 #include "tests/companion/reference/LinalgReference.h"
@@ -82,7 +83,9 @@ void CheckRenderings(const WorkedReport& report, char separator) {
     const NumberStyle style(separator);
     FUZZ_CHECK(!PlainText(report, style).empty(), "an empty plain text");
     FUZZ_CHECK(!Html(report, style).empty(), "an empty page");
-    FUZZ_CHECK(!Latex(report, style).empty(), "an empty LaTeX document");
+    for (const markup::ReportFormat format : {markup::ReportFormat::Html, markup::ReportFormat::Latex,
+                                              markup::ReportFormat::Odt, markup::ReportFormat::Docx})
+        FUZZ_CHECK(!markup::Written(format, report.Lines(), style).empty(), "an empty report file");
 }
 
 void CheckSystem(const TypedEntries& entries, const Matrix& a, const std::vector<Rational>& b, char separator) {

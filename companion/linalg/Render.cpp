@@ -211,124 +211,6 @@ std::string HtmlLine(const ReportLine& line, const NumberStyle& style) {
     return html.empty() ? "<p>&nbsp;</p>\n" : "<p>" + html + "</p>\n";
 }
 
-// ---- LaTeX ----
-
-std::string LatexEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '\\': out += "\\textbackslash{}"; break;
-        case '{': case '}': case '#': case '$': case '%': case '&': out += std::string("\\") + c; break;
-        case '^': out += "\\^{}"; break;
-        case '~': out += "\\ensuremath{\\sim}"; break;
-        case '|': out += "\\ensuremath{|}"; break;
-        case '<': out += "\\ensuremath{<}"; break;
-        case '>': out += "\\ensuremath{>}"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-std::string LatexText(const std::string& text) {
-    // Subscripts first, while "_" still marks them; any other "_" is escaped after.
-    std::string out;
-    const std::string marked = WithSubscripts(text, [](const std::string& digits) { return "\x01" + digits + "\x02"; });
-    std::string escaped = LatexEscaped(marked);
-    escaped = ReplacedAll(escaped, "_", "\\_");
-    escaped = ReplacedAll(escaped, "\x01", "\\ensuremath{{}_{");
-    return ReplacedAll(escaped, "\x02", "}}");
-}
-
-std::string LatexInteger(const mpz_class& value, const NumberStyle& style) {
-    return LatexEscaped(IntegerText(value, style));
-}
-
-// A value in math mode: "-\frac{1}{3}", "5".
-std::string LatexFraction(const Rational& value, const NumberStyle& style) {
-    const mpz_class magnitude = abs(value.get_num());
-    const std::string sign = sgn(value) < 0 ? "-" : "";
-    if (value.get_den() == 1) return sign + LatexInteger(magnitude, style);
-    return sign + "\\frac{" + LatexInteger(magnitude, style) + "}{" + LatexInteger(value.get_den(), style) + "}";
-}
-
-std::string LatexNumber(const Piece& piece, const NumberStyle& style) {
-    std::string text = LatexFraction(piece.number, style);
-    if (piece.bracketNegative && sgn(piece.number) < 0) text = "\\left(" + text + "\\right)";
-    if (piece.withDecimal) {
-        const std::string decimal = DecimalText(piece.number, style.decimalSeparator);
-        if (decimal != FractionText(piece.number, style))
-            text += "\\ \\text{(" + LatexText(ReplacedAll(decimal, "-", kMinus)) + ")}";
-    }
-    return text;
-}
-
-std::string LatexMatrix(const MatrixBlock& block, const NumberStyle& style) {
-    const Matrix& m = block.values;
-    std::string columns;
-    for (int j = 0; j < m.Columns(); ++j) columns += std::string(j == block.barBeforeColumn ? "|" : "") + "c";
-    const bool bars = block.frame == MatrixBlock::Frame::Bars;
-    std::string latex = std::string(bars ? "\\left|" : "\\left(") + "\\begin{array}{" + columns + "}";
-    for (int i = 0; i < m.Rows(); ++i) {
-        for (int j = 0; j < m.Columns(); ++j) {
-            if (j > 0) latex += " & ";
-            const std::string cell = LatexFraction(m(i, j), style);
-            const bool marked =
-                std::find(block.marked.begin(), block.marked.end(), std::pair{i, j}) != block.marked.end();
-            latex += marked ? "\\boxed{" + cell + "}" : cell;
-        }
-        if (i + 1 < m.Rows()) latex += " \\\\ ";
-    }
-    return latex + "\\end{array}" + (bars ? "\\right|" : "\\right)");
-}
-
-std::string LatexLine(const ReportLine& line, const NumberStyle& style) {
-    const bool hasMatrix = std::any_of(line.pieces.begin(), line.pieces.end(),
-                                       [](const Piece& piece) { return piece.kind == Piece::Kind::Matrix; });
-    std::string latex;
-    for (const Piece& piece : line.pieces) {
-        switch (piece.kind) {
-        case Piece::Kind::Text:
-            latex += hasMatrix ? "\\text{" + LatexText(piece.text) + "}" : LatexText(piece.text);
-            break;
-        case Piece::Kind::Number:
-            latex += hasMatrix ? LatexNumber(piece, style) : "$" + LatexNumber(piece, style) + "$";
-            break;
-        case Piece::Kind::Matrix:
-            latex += LatexMatrix(*piece.matrix, style);
-            break;
-        }
-    }
-    if (hasMatrix) return "\\[ " + latex + " \\]\n";
-    if (line.kind == ReportLine::Kind::Caption || line.kind == ReportLine::Kind::Verdict)
-        return "\\medskip\\noindent\\textbf{" + latex + "}\\par\n";
-    return latex.empty() ? "\\medskip\n" : "\\noindent " + latex + "\\par\n";
-}
-
-constexpr const char* kLatexPreamble =
-    "\\documentclass[a4paper]{article}\n"
-    "\\usepackage[T2A]{fontenc}\n"
-    "\\usepackage[utf8]{inputenc}\n"
-    "\\usepackage[ukrainian]{babel}\n"
-    "\\usepackage{amsmath,amssymb}\n"
-    "\\setcounter{MaxMatrixCols}{20}\n"
-    "\\DeclareUnicodeCharacter{0394}{\\ensuremath{\\Delta}}\n"
-    "\\DeclareUnicodeCharacter{2212}{\\ensuremath{-}}\n"
-    "\\DeclareUnicodeCharacter{2248}{\\ensuremath{\\approx}}\n"
-    "\\DeclareUnicodeCharacter{2260}{\\ensuremath{\\neq}}\n"
-    "\\DeclareUnicodeCharacter{2208}{\\ensuremath{\\in}}\n"
-    "\\DeclareUnicodeCharacter{211D}{\\ensuremath{\\mathbb{R}}}\n"
-    "\\DeclareUnicodeCharacter{1D40}{\\ensuremath{^{\\mathsf{T}}}}\n"
-    "\\DeclareUnicodeCharacter{207B}{\\ensuremath{{}^{-}}}\n"
-    "\\DeclareUnicodeCharacter{00B9}{\\ensuremath{{}^{1}}}\n"
-    "\\DeclareUnicodeCharacter{2192}{\\ensuremath{\\rightarrow}}\n"
-    "\\DeclareUnicodeCharacter{2194}{\\ensuremath{\\leftrightarrow}}\n"
-    "\\DeclareUnicodeCharacter{21D2}{\\ensuremath{\\Rightarrow}}\n"
-    "\\DeclareUnicodeCharacter{00B7}{\\ensuremath{\\cdot}}\n"
-    "\\DeclareUnicodeCharacter{2026}{\\ensuremath{\\ldots}}\n"
-    "\\DeclareUnicodeCharacter{2211}{\\ensuremath{\\sum}}\n"
-    "\\begin{document}\n";
-
 }  // namespace
 
 std::string RenderPlainText(const std::vector<ReportLine>& lines, const NumberStyle& style) {
@@ -341,12 +223,6 @@ std::string RenderHtml(const std::vector<ReportLine>& lines, const NumberStyle& 
     std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
     for (const ReportLine& line : lines) html += HtmlLine(line, style);
     return html + "</body></html>\n";
-}
-
-std::string RenderLatex(const std::vector<ReportLine>& lines, const NumberStyle& style) {
-    std::string latex = kLatexPreamble;
-    for (const ReportLine& line : lines) latex += LatexLine(line, style);
-    return latex + "\\end{document}\n";
 }
 
 }  // namespace linalg

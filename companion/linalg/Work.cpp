@@ -55,6 +55,5 @@ std::string PlainText(const WorkedReport& report, const NumberStyle& style) {
     return RenderPlainText(report.Lines(), style);
 }
 std::string Html(const WorkedReport& report, const NumberStyle& style) { return RenderHtml(report.Lines(), style); }
-std::string Latex(const WorkedReport& report, const NumberStyle& style) { return RenderLatex(report.Lines(), style); }
 
 }  // namespace linalg

@@ -1,5 +1,5 @@
-// The three renderings of worked reports, each on a few fixtures: the plain
-// text's layout and endings, the HTML's tables, the LaTeX's environments.
+// The renderings of worked reports made in linalg, each on a few fixtures:
+// the plain text's layout and endings, the HTML's tables.
 
 #include <gtest/gtest.h>
 
@@ -97,23 +97,6 @@ TEST(Html, MatricesAreTablesAndTheAugmentedBarABorder) {
     EXPECT_NE(html.find("<b><u>1</u></b>"), std::string::npos) << "a pivot";
     EXPECT_NE(html.find("R<sub>2</sub>"), std::string::npos);
     EXPECT_TRUE(EndsWith(html, "</body></html>\n"));
-}
-
-TEST(Latex, AWholeDocumentWithAmsmathDeterminantsAndTheAugmentedBar) {
-    const auto latex = [](Method method, const linalg::TypedEntries& entries) {
-        return linalg::Latex(linalg::Work(method, entries, '.'), linalg::NumberStyle('.'));
-    };
-    const std::string cramer = latex(Method::Cramer, {{{"1", "1/2"}, {"-3", "4"}}, {"5", "6"}});
-    EXPECT_TRUE(StartsWith(cramer, "\\documentclass[a4paper]{article}\n"));
-    EXPECT_NE(cramer.find("\\usepackage{amsmath,amssymb}"), std::string::npos);
-    EXPECT_NE(cramer.find("\\left|\\begin{array}{cc}1 & \\frac{1}{2} \\\\ -3 & 4\\end{array}\\right|"),
-              std::string::npos)
-        << cramer;
-    EXPECT_TRUE(EndsWith(cramer, "\\end{document}\n"));
-    const std::string gauss = latex(Method::Gauss, {{{"1", "2"}, {"3", "4"}}, {"5", "6"}});
-    EXPECT_NE(gauss.find("\\left(\\begin{array}{cc|c}"), std::string::npos) << gauss;
-    EXPECT_NE(gauss.find("\\boxed{1}"), std::string::npos);
-    EXPECT_NE(gauss.find("R\\ensuremath{{}_{2}}"), std::string::npos);
 }
 
 }  // namespace
