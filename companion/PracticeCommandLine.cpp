@@ -16,10 +16,10 @@
 #include "companion/linalg/AnswerCheck.h"
 #include "companion/linalg/LinearSystem.h"
 #include "companion/linalg/PracticeChain.h"
-#include "companion/linalg/Render.h"
 #include "companion/linalg/RowOperationText.h"
 #include "companion/linalg/Variants.h"
 #include "companion/linalg/Work.h"
+#include "companion/markup/ReportFormats.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Win1251.h"
 
@@ -33,10 +33,10 @@ constexpr int kBadInput = 2;
 constexpr const char* kUsage =
     "Використання:\n"
     "  Kelvano_Act.exe --generate COUNT --size MxN --kind unique|none|infinite|rank=R [--entries -9..9]\n"
-    "      [--denominator D] [--seed S] [--worked] --format text|html|latex|pdf|odt|json [--output FILE] [--key FILE]\n"
+    "      [--denominator D] [--seed S] [--worked] --format text|html|latex|pdf|odt|docx|json [--output FILE] [--key FILE]\n"
     "  Kelvano_Act.exe --check --matrix \"2 1; 1 3\" --rhs \"5; 10\" --answer \"1; 3\"\n"
     "  Kelvano_Act.exe --method rows --matrix \"1 2; 3 4\" [--rhs \"5; 6\"] --ops \"R2 - 3R1 -> R2; R1 <-> R2\"\n"
-    "      [--format text|html|latex|pdf|odt --output FILE]\n";
+    "      [--format text|html|latex|pdf|odt|docx --output FILE]\n";
 
 const std::set<std::string> kFlags = {"--check", "--worked"};
 
@@ -119,13 +119,10 @@ int Number(const std::string& text, const std::string& option) {
 // Where a sheet goes: the formats written as text on standard output or
 // into a file, and those only SaveReport writes, into a file.
 const std::set<std::string> kTextFormats = {"text", "html", "latex"};
-const std::set<std::string> kFileFormats = {"pdf", "odt"};
+const std::set<std::string> kFileFormats = {"pdf", "odt", "docx"};
 
 std::string Rendered(const std::vector<linalg::ReportLine>& lines, const std::string& format, char separator) {
-    const linalg::NumberStyle style = linalg::NumberStyle::Whole(separator);
-    if (format == "html") return linalg::RenderHtml(lines, style);
-    if (format == "latex") return linalg::RenderLatex(lines, style);
-    return linalg::RenderPlainText(lines, style);
+    return markup::Written(*markup::FormatNamed(format), lines, linalg::NumberStyle::Whole(separator));
 }
 
 void WriteTextFile(const std::string& path, const std::string& text) {

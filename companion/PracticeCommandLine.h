@@ -9,10 +9,10 @@
 //
 // --generate COUNT --size MxN --kind unique|none|infinite|rank=R
 //   [--entries -9..9] [--denominator D] [--seed S] [--worked]
-//   --format text|html|latex|pdf|odt|json [--output FILE] [--key FILE]:
+//   --format text|html|latex|pdf|odt|docx|json [--output FILE] [--key FILE]:
 //   the task sheet (standard output, or FILE) and the answer key (--key FILE,
 //   in the same format; --worked adds each variant's Gauss–Jordan report to
-//   it); json is one document with the answers in it. pdf and odt need
+//   it); json is one document with the answers in it. pdf, odt and docx need
 //   --output.
 // --check --matrix … --rhs … --answer "1; -2; 1/2" | none | "1 - 2*t1; t1; 3":
 //   the verdict and its reason; exit 0 right, 1 wrong, 2 a bad entry.
