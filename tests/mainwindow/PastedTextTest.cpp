@@ -67,7 +67,7 @@ protected:
         return entry == Entry::Field ? form.Edit1->Text() : form.StringGrid1->Cells(0, 0);
     }
 
-    // The window after Solve, or the message of the error Solve stopped with.
+    // The window after Solve; a text Solve refuses fails the test.
     WindowState Solved() {
         try {
             form.BitBtn2Click(nullptr);
