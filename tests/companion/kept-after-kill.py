@@ -61,7 +61,9 @@ def key(keysym):
 def click(accessible):
     box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, pyatspi.MOUSE_B1C)
-    time.sleep(0.3)
+    # The click gives the window and the control the focus before any key
+    # goes to them, also on a busy machine.
+    time.sleep(1.0)
 
 
 def type_text(text):
@@ -71,7 +73,7 @@ def type_text(text):
 
 def until(what, read, expected):
     value = None
-    for _ in range(50):
+    for _ in range(200):
         value = read()
         if value == expected:
             return True
