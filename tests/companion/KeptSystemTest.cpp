@@ -85,7 +85,7 @@ TEST_F(MatrixWindowTest, ClosingAsksOnlyWhenAReportWouldBeLost) {
             return test.answer;
         };
         EnterByTyping(window, {{"1", "2"}, {{"1", "0"}, {"0", "1"}}});
-        if (test.runMethod) Click(window.GaussButton);
+        if (test.runMethod) Click(window.ButtonOf(linalg::Method::Gauss));
         if (test.copyReport) Click(window.CopyButton);
         QTest::keyClick(window.RightHandSides[0]->Widget(), Qt::Key_Escape);
         EXPECT_EQ(asked, test.asked ? 1 : 0);
