@@ -40,21 +40,23 @@ constexpr const char* kUsage =
 
 const std::set<std::string> kFlags = {"--check", "--worked"};
 
-// "--name value", "--name=value", or a flag alone; throws std::invalid_argument.
+// "--name value", "--name=value", or a flag alone, each option once; throws
+// std::invalid_argument with a Ukrainian message.
 std::map<std::string, std::string> Arguments(int argc, char** argv, const std::set<std::string>& known) {
     std::map<std::string, std::string> values;
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
-        if (name.rfind("--", 0) != 0) throw std::invalid_argument("unexpected argument " + name);
+        if (name.rfind("--", 0) != 0) throw std::invalid_argument("зайвий аргумент «" + name + "».");
         std::string value;
         if (const size_t equals = name.find('='); equals != std::string::npos) {
             value = name.substr(equals + 1);
             name.erase(equals);
         } else if (!kFlags.count(name)) {
-            if (i + 1 == argc) throw std::invalid_argument(name + " needs a value");
+            if (i + 1 == argc) throw std::invalid_argument("параметр " + name + " потребує значення.");
             value = argv[++i];
         }
-        if (!known.count(name)) throw std::invalid_argument("unknown option " + name);
+        if (!known.count(name)) throw std::invalid_argument("невідомий параметр «" + name + "».");
+        if (values.count(name)) throw std::invalid_argument("параметр " + name + " задано двічі; задайте його один раз.");
         values[name] = value;
     }
     return values;
@@ -62,7 +64,7 @@ std::map<std::string, std::string> Arguments(int argc, char** argv, const std::s
 
 std::string Required(const std::map<std::string, std::string>& values, const std::string& name) {
     const auto found = values.find(name);
-    if (found == values.end()) throw std::invalid_argument(name + " is needed");
+    if (found == values.end()) throw std::invalid_argument("потрібен параметр " + name + ".");
     return found->second;
 }
 
@@ -98,7 +100,7 @@ std::vector<std::string> ColumnTexts(const std::string& text) {
     std::vector<std::string> entries;
     for (const std::string& entry : Split(text, ';')) {
         const std::vector<std::string> words = Words(entry);
-        if (words.size() != 1) throw std::invalid_argument("--rhs takes one entry per row");
+        if (words.size() != 1) throw std::invalid_argument("--rhs: у кожному рядку має бути одне число.");
         entries.push_back(words[0]);
     }
     return entries;
@@ -112,7 +114,7 @@ int Number(const std::string& text, const std::string& option) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != text.size()) throw std::invalid_argument(option + " takes a whole number");
+    if (used == 0 || used != text.size()) throw std::invalid_argument(option + ": потрібне ціле число.");
     return value;
 }
 
@@ -135,7 +137,7 @@ void WriteTextFile(const std::string& path, const std::string& text) {
 void WriteSheet(const std::vector<linalg::ReportLine>& lines, const std::string& format, const std::string& path,
                 char separator) {
     if (kFileFormats.count(format)) {
-        if (path.empty()) throw std::invalid_argument("--format " + format + " needs --output FILE");
+        if (path.empty()) throw std::invalid_argument("формат " + format + " потребує --output ФАЙЛ.");
         // SaveReport lays the report out with Qt's fonts: an application without a display.
         if (!QGuiApplication::instance()) {
             static int argc = 1;
@@ -157,7 +159,7 @@ void WriteSheet(const std::vector<linalg::ReportLine>& lines, const std::string&
 
 std::string CheckedFormat(const std::string& format, bool jsonToo) {
     if (kTextFormats.count(format) || kFileFormats.count(format) || (jsonToo && format == "json")) return format;
-    throw std::invalid_argument("unknown format " + format);
+    throw std::invalid_argument("невідомий формат «" + format + "».");
 }
 
 linalg::VariantRequest ReadRequest(const std::map<std::string, std::string>& values) {
@@ -165,7 +167,7 @@ linalg::VariantRequest ReadRequest(const std::map<std::string, std::string>& val
     request.count = Number(Required(values, "--generate"), "--generate");
     const std::string size = Required(values, "--size");
     const size_t by = size.find_first_of("xX×");
-    if (by == std::string::npos) throw std::invalid_argument("--size takes MxN");
+    if (by == std::string::npos) throw std::invalid_argument("--size: потрібен розмір у вигляді MxN, наприклад 3x3.");
     request.rows = Number(size.substr(0, by), "--size");
     request.columns = Number(size.substr(size.find_first_of("0123456789", by)), "--size");
     const std::string kind = Required(values, "--kind");
@@ -176,17 +178,17 @@ linalg::VariantRequest ReadRequest(const std::map<std::string, std::string>& val
         request.kind = linalg::VariantKind::Rank;
         request.rank = Number(kind.substr(5), "--kind rank=R");
     } else {
-        throw std::invalid_argument("--kind takes unique, none, infinite or rank=R");
+        throw std::invalid_argument("--kind: можна unique, none, infinite або rank=R.");
     }
     const std::string entries = Optional(values, "--entries", "-9..9");
     const size_t dots = entries.find("..");
-    if (dots == std::string::npos) throw std::invalid_argument("--entries takes LOW..HIGH");
+    if (dots == std::string::npos) throw std::invalid_argument("--entries: потрібен проміжок НИЖНЯ..ВЕРХНЯ, наприклад -9..9.");
     request.lowestEntry = Number(entries.substr(0, dots), "--entries");
     request.highestEntry = Number(entries.substr(dots + 2), "--entries");
     request.denominator = Number(Optional(values, "--denominator", "1"), "--denominator");
     const std::string seed = Optional(values, "--seed", "1");
     if (seed.empty() || seed.find_first_not_of("0123456789") != std::string::npos || seed.size() > 19)
-        throw std::invalid_argument("--seed takes a whole number from 0");
+        throw std::invalid_argument("--seed: потрібне ціле число від 0.");
     request.seed = std::stoull(seed);
     return request;
 }
@@ -218,7 +220,7 @@ int Generate(int argc, char** argv, char separator) {
     const std::string output = Optional(values, "--output", "");
     const std::vector<linalg::Variant> variants = linalg::GenerateVariants(request);
     if (format == "json") {
-        if (values.count("--key")) throw std::invalid_argument("--format json holds the answers: no --key");
+        if (values.count("--key")) throw std::invalid_argument("--format json уже містить відповіді: --key не потрібен.");
         const std::string json = linalg::VariantsJson(request.seed, variants);
         if (output.empty()) std::cout << json << std::flush;
         else WriteTextFile(output, json);
