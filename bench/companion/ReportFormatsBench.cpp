@@ -1,5 +1,5 @@
-// Writing a 6 × 6 determinant report of 30-digit entries (worked by
-// expansion: nearly a thousand lines, numbers of hundreds of digits) in each
+// Writing a 6 × 6 determinant report of 30-digit entries (worked in full,
+// by expansion: nearly a thousand lines, numbers of hundreds of digits) in each
 // file format; the goal is under a second each.
 //
 //   build/bench/companion/report_formats_bench
@@ -8,23 +8,14 @@
 
 #include <string>
 
-#include "companion/linalg/Work.h"
+#include "LongSystem.h"
 #include "companion/markup/ReportFormats.h"
 #include "companion/markup/RtfReport.h"
 
 namespace {
 
 linalg::WorkedReport LongDeterminant() {
-    linalg::TypedEntries entries;
-    for (int i = 0; i < linalg::kLargestSize; ++i) {
-        entries.a.emplace_back();
-        for (int j = 0; j < linalg::kLargestSize; ++j) {
-            std::string entry = std::to_string(1 + (i * 7 + j * 3 + i * j) % 9);
-            for (int k = 1; k < 30; ++k) entry += static_cast<char>('0' + (i * 31 + j * 17 + k * 7 + (i == j) * k) % 10);
-            entries.a.back().push_back((i + j) % 3 == 1 ? "-" + entry : entry);
-        }
-    }
-    return linalg::Work(linalg::Method::Determinant, entries, '.');
+    return linalg::Work(linalg::Method::Determinant, LongSystem(), '.', linalg::Detail::Full);
 }
 
 void WriteFormat(benchmark::State& state, markup::ReportFormat format) {

@@ -82,7 +82,8 @@ TEST(MethodTable, TheHelpPagesFollowTheTableAndTheReportsNotation) {
     }
     for (const char* word : {"опорний", "сумісна визначена", "невизначена", "несумісна"})
         EXPECT_NE(page.find(word), std::string::npos) << word;
-    for (const char* old : {"ведуч", "←"}) EXPECT_EQ(page.find(old), std::string::npos) << old;
+    // The old assignment notation "R2 ← R2 − 3·R1"; an arrow key such as "Alt+←" is another thing.
+    for (const char* old : {"ведуч", "← R"}) EXPECT_EQ(page.find(old), std::string::npos) << old;
 }
 
 }  // namespace
