@@ -143,9 +143,8 @@ std::string Utf8Message(const linalg::PlacedEntryError& error, const linalg::Typ
     const std::string& entry = at(typed);
     const std::string quoted = linalg::QuotedEntry(entry);
     const size_t found = error.Message().find(quoted);
-    if (at(passed) != entry || found == std::string::npos || quoted.size() != entry.size() + 2)
-        return rtl::Utf8FromWin1251(error.Message());
-    return rtl::Utf8FromWin1251(error.Message().substr(0, found)) + "«" + entry + "»" +
+    if (at(passed) != entry || found == std::string::npos) return rtl::Utf8FromWin1251(error.Message());
+    return rtl::Utf8FromWin1251(error.Message().substr(0, found)) + linalg::QuotedUtf8Entry(entry) +
            rtl::Utf8FromWin1251(error.Message().substr(found + quoted.size()));
 }
 

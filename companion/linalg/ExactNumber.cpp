@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "mainwindow/core/DecimalScanner.h"
 #include "mainwindow/core/FloatText.h"
@@ -103,6 +104,16 @@ std::string QuotedEntry(std::string_view text) {
     return open + std::string(text.substr(0, kQuotedHead)) + '\x85' +
            std::string(text.substr(text.size() - kQuotedTail)) + close +
            rtl::Win1251FromUtf8(" (усього символів: ") + std::to_string(text.size()) + ")";
+}
+
+std::string QuotedUtf8Entry(std::string_view text) {
+    std::vector<size_t> starts;  // where each character begins
+    for (size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) starts.push_back(at);
+    if (starts.size() <= kLongestQuotedEntry) return "«" + std::string(text) + "»";
+    return "«" + std::string(text.substr(0, starts[kQuotedHead])) + "…" +
+           std::string(text.substr(starts[starts.size() - kQuotedTail])) + "» (усього символів: " +
+           std::to_string(starts.size()) + ")";
 }
 
 namespace {

@@ -33,6 +33,9 @@ private:
 // first and last characters around "…" and its length, so that a megabyte
 // of typing never makes a megabyte of message.
 std::string QuotedEntry(std::string_view text);
+// The same quoting of a UTF-8 text, in UTF-8: a long one is cut between
+// characters and its length counted in characters.
+std::string QuotedUtf8Entry(std::string_view text);
 
 // The exact value of a typed entry. Two forms:
 //   a decimal in the main window's grammar (mainwindow/core/DecimalScanner.h)

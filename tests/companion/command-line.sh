@@ -90,6 +90,10 @@ for entry in х –3 '½'; do
     run --method det --matrix "1 $entry; 3 4"
     grep -q "^Клітинка a12 матриці A: «$entry» не є числом\." <<<"$err" || fail "quoting $entry: $err"
 done
+# A long one is cut between characters, its length counted in characters.
+letters() { printf 'х%.0s' $(seq "$1"); }
+run --method det --matrix "1 $(letters 50); 3 4"
+grep -qF "«$(letters 24)…$(letters 8)» (усього символів: 50) не є числом." <<<"$err" || fail "quoting a long entry: $err"
 
 # An option given twice is refused, whichever it is.
 run --method det --matrix "1 2; 3 4" --matrix "5"
