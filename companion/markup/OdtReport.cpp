@@ -1,7 +1,6 @@
 #include "companion/markup/OdtReport.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "companion/markup/Formula.h"
 #include "companion/markup/MathMl.h"
@@ -14,7 +13,6 @@ namespace {
 // The text width of A4 with 2 cm margins in em of the formulas' 12 pt, less a
 // margin for the estimate.
 constexpr double kLineWidthEm = 36;
-constexpr double kPointsPerEm = 12;
 
 constexpr const char* kNamespaces =
     " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
@@ -51,22 +49,6 @@ constexpr const char* kContentStyles =
     "style:vertical-pos=\"middle\" style:vertical-rel=\"text\" fo:margin-left=\"0.05cm\" "
     "fo:margin-right=\"0.05cm\"/></style:style>"
     "</office:automatic-styles>";
-
-std::string Points(double points) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2fpt", points);
-    return text;
-}
-
-// The formula's height in em: a matrix's rows, a fraction's two lines.
-double EstimatedHeight(const Formula& formula) {
-    double height = 1.4;
-    for (const Atom& atom : formula) {
-        if (atom.kind == Atom::Kind::Matrix) height = std::max(height, 2.4 * atom.piece->matrix->values.Rows() + 0.4);
-        if (atom.kind == Atom::Kind::Number && atom.piece->number.get_den() != 1) height = std::max(height, 2.6);
-    }
-    return height;
-}
 
 class OdtWriter {
 public:
@@ -133,8 +115,6 @@ private:
     std::string FormulaFrame(const Part& part) {
         objects_.push_back(MathMl(part.formula, style_, MathMlFlavour::FormulaEditor, part.scale));
         const std::string name = "Object " + std::to_string(objects_.size());
-        const double width = EstimatedWidth(part.formula, style_) * part.scale * kPointsPerEm;
-        const double height = EstimatedHeight(part.formula) * part.scale * kPointsPerEm;
         return "<draw:frame draw:style-name=\"Formula\" draw:name=\"" + name +
                "\" text:anchor-type=\"as-char\"><draw:object xlink:href=\"./" + name +
                "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"/></draw:frame>";

@@ -146,8 +146,9 @@ TEST(ScalingTest, FocusScrollsTheControlIntoView) {
         QWidget* control = ControlOf(form, name);
         control->setFocus(Qt::OtherFocusReason);
         EXPECT_TRUE(Shown(form).intersects(control->geometry())) << name;
-        if (control->width() <= Shown(form).width() && control->height() <= Shown(form).height())
+        if (control->width() <= Shown(form).width() && control->height() <= Shown(form).height()) {
             EXPECT_TRUE(Shown(form).contains(control->geometry())) << name;
+        }
     }
 }
 

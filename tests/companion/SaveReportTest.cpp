@@ -44,11 +44,6 @@ protected:
     QString chosen_;
 };
 
-// The report's last line, which every rendering carries as text.
-QString LastLine(const std::string& report) {
-    return QString::fromStdString(report).trimmed().split(QLatin1Char('\n')).last().trimmed();
-}
-
 // One page, not a page nested in another, its mathematics as MathML. What a
 // browser shows of it is checked in report-formats.py.
 TEST_F(SaveReportTest, HtmlIsOnePageWithMathMl) {

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     const int equations = int(shown.system.rows.size()), unknowns = int(shown.system.rows.front().size());
     // Clicked cells take the keyboard only in the active window.
     form->Window()->activateWindow();
-    QTest::qWaitForWindowActive(form->Window());
+    (void)QTest::qWaitForWindowActive(form->Window());
     form->SetSize(equations, unknowns);
     EnterByTyping(*form, shown.system);
     QString out = QString::fromLocal8Bit(argv[1]);

@@ -185,8 +185,11 @@ TEST_F(MatrixWindowTest, EveryMethodHasAButtonInsideTheLayout) {
             const QRect place = placeOf(button);
             EXPECT_TRUE(inside.contains(place)) << "outside the window";
             EXPECT_GE(place.width(), button->sizeHint().width()) << "its caption cut short";
-            for (const QWidget* other : others)
-                if (other != button) EXPECT_FALSE(place.intersects(placeOf(other))) << other->objectName().toStdString();
+            for (const QWidget* other : others) {
+                if (other != button) {
+                    EXPECT_FALSE(place.intersects(placeOf(other))) << other->objectName().toStdString();
+                }
+            }
         }
     }
 }

@@ -186,7 +186,9 @@ TEST(Work, RectangularSystemsByGaussAndRanks) {
             EXPECT_EQ(result.solution->freeUnknowns, c.freeUnknowns);
             EXPECT_EQ(result.rankA, c.rankA);
             EXPECT_EQ(result.rankAugmented, c.rankAugmented);
-            if (c.kind != Solution::Kind::None) EXPECT_EQ(Times(c.a, Constants(*result.solution)), c.b);
+            if (c.kind != Solution::Kind::None) {
+                EXPECT_EQ(Times(c.a, Constants(*result.solution)), c.b);
+            }
         }
         const auto ranks = WorkOn(Method::Rank, c.a, c.b).Result();
         EXPECT_EQ(ranks.rankA, c.rankA);
