@@ -51,7 +51,11 @@ TMatrixForm::TMatrixForm() : TForm("MatrixForm") {
     RestorePlacement();
 }
 
-TMatrixForm::~TMatrixForm() = default;
+TMatrixForm::~TMatrixForm() {
+    // The controls go with the form's base: a cell editor then commits its
+    // text, which must no longer reach this half-destroyed form.
+    for (ui::TEdit* field : RightHandSides) field->OnChange({});
+}
 
 int TMatrixForm::Equations() const { return EquationsBox->value(); }
 int TMatrixForm::Unknowns() const { return UnknownsBox->value(); }
@@ -185,11 +189,11 @@ void TMatrixForm::RestoreSystem() {
         }
         SetSize(kept->equations, kept->unknowns);
     }
-    QObject::connect(CoefficientGrid->View()->model(), &QAbstractItemModel::dataChanged, Client(),
+    QObject::connect(CoefficientGrid->View()->model(), &QAbstractItemModel::dataChanged, &systemWatch_,
                      [this] { KeepSystemSoon(); });
     for (ui::TEdit* field : RightHandSides) field->OnChange([this] { KeepSystemSoon(); });
     for (QSpinBox* box : {EquationsBox, UnknownsBox})
-        QObject::connect(box, &QSpinBox::valueChanged, Client(), [this] { KeepSystemSoon(); });
+        QObject::connect(box, &QSpinBox::valueChanged, &systemWatch_, [this] { KeepSystemSoon(); });
 }
 
 // Once the event that changed the system is done: a paste or «Очистити»
@@ -197,7 +201,7 @@ void TMatrixForm::RestoreSystem() {
 void TMatrixForm::KeepSystemSoon() {
     if (keepPending_) return;
     keepPending_ = true;
-    QTimer::singleShot(0, Client(), [this] {
+    QTimer::singleShot(0, &systemWatch_, [this] {
         keepPending_ = false;
         KeepSystem();
     });

@@ -132,5 +132,8 @@ private:
     std::unique_ptr<linalg::WorkedReport> shownReport_;  // null while the area is empty
     bool reportKept_ = false;  // the shown report was saved, copied or printed
     bool keepPending_ = false;  // a store of the system waits for the event loop
+    // The context of what keeps the typed system: gone before the controls
+    // are, so that changes during their destruction reach no half-destroyed form.
+    QObject systemWatch_;
     std::unique_ptr<QObject> keys_;  // the window's key handling
 };

@@ -79,9 +79,16 @@ public:
         setFrameShape(QFrame::NoFrame);
         setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
-        QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
-        QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged, this,
-                         [this] { Follow(QApplication::focusWidget()); });
+        focusMoved_ = QObject::connect(qApp, &QApplication::focusChanged, this,
+                                       [this](QWidget*, QWidget* now) { Follow(now); });
+        caretMoved_ = QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged, this,
+                                       [this] { Follow(QApplication::focusWidget()); });
+    }
+    // QWidget's destructor moves the focus away from the controls it deletes,
+    // after this scroller has stopped being one.
+    ~FormScroller() override {
+        QObject::disconnect(focusMoved_);
+        QObject::disconnect(caretMoved_);
     }
 
 protected:
@@ -89,6 +96,7 @@ protected:
 
 private:
     static constexpr int kMargin = 4;  // pixels of the surroundings kept in view
+    QMetaObject::Connection focusMoved_, caretMoved_;
 
     void Follow(QWidget* focused) {
         if (!focused || !widget() || !widget()->isAncestorOf(focused)) return;
