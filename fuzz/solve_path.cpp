@@ -130,6 +130,11 @@ Reading Read(const std::string& text, char separator) {
     if (mpz_sizeinbase(mantissa.get_mpz_t(), 10) > 4900) return {Reading::Unsure, {}};  // near the extended range
     const long scale = exponent - fractionDigits;
     if (mantissa == 0 || scale <= -5120) return {Reading::Valid, 0};
+    // Past the extended range (about 1.19E4932) the text is no number to the
+    // program; sizeinbase may count one digit too many, hence the margin.
+    const long decimalDigits = static_cast<long>(mpz_sizeinbase(mantissa.get_mpz_t(), 10)) + scale;
+    if (decimalDigits >= 4935) return {Reading::Invalid, {}};
+    if (decimalDigits >= 4932) return {Reading::Unsure, {}};
     mpq_class value = mpq_class(mantissa) * PowerOfTen(scale);
     value.canonicalize();
     if (negative) value = -value;
