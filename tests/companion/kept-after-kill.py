@@ -5,7 +5,7 @@
 # over AT-SPI: the size boxes, every cell and every field as typed.
 #
 #   kept-after-kill.py KELVANO_ACT   (under X, on a session bus, with Qt's
-#                                     accessibility on; run by kept-after-kill.sh)
+#                                     accessibility on; run by tests/on-xvfb.sh --reader)
 import os
 import signal
 import subprocess
@@ -42,10 +42,12 @@ def named(name):
     return lambda a: a.name == name and a.getRole() != pyatspi.ROLE_APPLICATION
 
 
-def application(pid):
-    for _ in range(150):
+def application(process):
+    for _ in range(300):
+        if process.poll() is not None:
+            sys.exit(f"the companion ended with status {process.returncode} before it showed its window")
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
+            if app is not None and app.get_process_id() == process.pid:
                 window = find(app, named("b1"))
                 if window is not None:
                     return app
@@ -90,7 +92,7 @@ program = sys.argv[1]
 kept = os.path.join(os.environ["XDG_CONFIG_HOME"], "Kelvano", "Kelvano_Act.conf")
 first = start(program)
 try:
-    app = application(first.pid)
+    app = application(first)
     for name in ("Кількість рівнянь", "Кількість невідомих"):
         find(app, named(name)).queryValue().currentValue = SIZE
     grid = find(app, lambda a: a.getRole() == pyatspi.ROLE_TABLE)
@@ -117,7 +119,7 @@ finally:
 second = start(program)
 failures = []
 try:
-    app = application(second.pid)
+    app = application(second)
     for name in ("Кількість рівнянь", "Кількість невідомих"):
         if not until(name, lambda: int(find(app, named(name)).queryValue().currentValue), SIZE):
             failures.append(name)

@@ -4,7 +4,7 @@
 # field b1 while the driver types "12,5" and Shift+Left into it.
 #
 #   read-fields.py DRIVER        (under X, on a session bus, with Qt's
-#                                 accessibility on; run by run-atspi-test.sh)
+#                                 accessibility on; run by tests/on-xvfb.sh --reader)
 import subprocess
 import sys
 import time
