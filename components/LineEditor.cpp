@@ -316,11 +316,13 @@ void LineEditor::EndComposition() {
     update();
 }
 
-// The caret and the selection as screen readers last heard of them.
+// The caret and the selection as screen readers last heard of them. No
+// selection is one state wherever the caret is, so typing, which moves an
+// empty selection along, tells of the caret alone, as QLineEdit does.
 void LineEditor::TellScreenReaders() {
     const size_t caret = buffer_.Caret();
-    const size_t start = buffer_.SelectionStart();
-    const size_t end = buffer_.SelectionEnd();
+    const size_t start = buffer_.HasSelection() ? buffer_.SelectionStart() : 0;
+    const size_t end = buffer_.HasSelection() ? buffer_.SelectionEnd() : 0;
     if (start != toldSelection_.first || end != toldSelection_.second) {
         toldSelection_ = {start, end};
         if (QAccessible::isActive()) {

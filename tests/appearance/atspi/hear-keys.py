@@ -34,6 +34,11 @@ def focus_only(*expected):
     return lambda heard: [e for e in heard if e.startswith("focus ")] == list(expected)
 
 
+def selections(count):
+    """The step moves the caret and changes the selection this many times."""
+    return lambda heard: "caret" in heard and heard.count("selection") == count
+
+
 def announced(verdict, *results):
     """The step announces the verdict and its results, and the focus stays."""
     def check(heard):
@@ -59,6 +64,12 @@ STEPS = [
     ("type 7", lambda heard: not any(e.startswith("focus ") for e in heard)),
     ("key Return", focus_only("focus table Коефіцієнти", "focus table cell a11 = 7")),
     ("key Down", focus_only("focus table cell a21 = ")),
+    # Typing in a field moves the caret and selects nothing: the reader hears
+    # the caret alone; a selection made and typed over is heard each time.
+    ("focus Edit1", None),
+    ("type 12", selections(0)),
+    ("key Shift+Left", selections(1)),
+    ("type 4", selections(1)),
     *entering(ONE_SOLUTION),
     ("key Tab", None),
     ("focus BitBtn2", None),
@@ -74,6 +85,10 @@ def describe(event):
     source = event.source
     if event.type == "object:state-changed:focused":
         return f"focus {source.getRoleName()} {source.name}" if event.detail1 else None
+    if event.type == "object:text-caret-moved":
+        return "caret"
+    if event.type == "object:text-selection-changed":
+        return "selection"
     if event.type == "object:announcement":
         return f"announce {event.any_data}"
     if event.type == "object:state-changed:showing":
@@ -156,7 +171,8 @@ def main():
         listener = Listener(driver)
         pyatspi.Registry.registerEventListener(
             listener.on_event, "object:state-changed:focused", "object:state-changed:showing",
-            "object:property-change", "object:announcement")
+            "object:property-change", "object:announcement",
+            "object:text-caret-moved", "object:text-selection-changed")
         GLib.timeout_add_seconds(40, lambda: (listener.failures.append("timed out"), pyatspi.Registry.stop()))
         GLib.idle_add(lambda: listener.send(STEPS[0][0]) and False)
         pyatspi.Registry.start()
