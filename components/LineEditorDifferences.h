@@ -43,8 +43,8 @@
 // Limits, not differences: a line shapes at most 2048 characters past its
 // left edge, so a run of more than that many characters of no width (soft
 // hyphens) hides what follows it; a tab only reaches a text through SetText
-// (typed and pasted ones become spaces), and its width counts from the first
-// shown character once the line has scrolled.
+// (typed and pasted ones become spaces), and its stops count from the start of
+// the text, measured over at most 2048 characters back from the left edge.
 
 #include <string_view>
 

@@ -4,18 +4,67 @@
 #include <QPalette>
 #include <QTextLine>
 #include <algorithm>
+#include <cmath>
 
 #include "components/QtText.h"
 
 namespace ui {
 
-void ShapedSlice::Shape(std::string_view text, size_t from, size_t to, const QFont& font) {
-    // Each Windows-1251 byte is one UTF-16 unit, so positions carry over.
-    layout_.setText(ToQString(text.substr(from, to - from)));
-    layout_.setFont(font);
+namespace {
+
+// At most this many characters before a slice are measured to place its tab
+// stops: of a longer run without a tab only its last ones count.
+constexpr size_t kMostMeasuredForTabs = 2048;
+
+// Qt's own distance between tab stops, which QLineEdit keeps.
+constexpr qreal kTabStopDistance = 80;
+
+QTextOption LineOption() {
     QTextOption option;
+    option.setTabStopDistance(kTabStopDistance);
     option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
+    return option;
+}
+
+qreal WidthOf(std::string_view text, const QFont& font) {
+    QTextLayout layout(ToQString(text), font);
+    layout.setTextOption(LineOption());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();  // lays the line out
+    return line.naturalTextWidth();
+}
+
+// The tab stops of text[from, to) where the whole line's stops fall, every
+// kTabStopDistance from the start of the text: the slice starts `lead`
+// pixels past a stop, lead being the width since the last tab before it
+// (each tab ends on a stop).
+QList<QTextOption::Tab> StopsOfSlice(std::string_view text, size_t from, size_t to, const QFont& font) {
+    constexpr qreal distance = kTabStopDistance;
+    const size_t afterTab = text.substr(0, from).rfind('\t') + 1;  // 0 where there is none
+    const size_t measured = std::max(afterTab, from - std::min(from, kMostMeasuredForTabs));
+    const qreal lead = std::fmod(WidthOf(text.substr(measured, from - measured), font), distance);
+    const std::string_view slice = text.substr(from, to - from);
+    const auto tabs = static_cast<qreal>(std::count(slice.begin(), slice.end(), '\t'));
+    // Laid out on stops from its own start, each tab ends less than a stop's
+    // distance from where it ends on the line's.
+    const qreal reach = WidthOf(slice, font) + tabs * distance;
+    QList<QTextOption::Tab> stops;
+    for (qreal stop = distance - lead; stop <= reach + distance; stop += distance) stops.append(QTextOption::Tab(stop, QTextOption::LeftTab));
+    return stops;
+}
+
+}  // namespace
+
+void ShapedSlice::Shape(std::string_view text, size_t from, size_t to, const QFont& font) {
+    // Each Windows-1251 byte is one UTF-16 unit, so positions carry over.
+    const std::string_view slice = text.substr(from, to - from);
+    layout_.setText(ToQString(slice));
+    layout_.setFont(font);
+    QTextOption option = LineOption();
+    if (from > 0 && slice.find('\t') != std::string_view::npos)
+        option.setTabs(StopsOfSlice(text, from, to, font));
     layout_.setTextOption(option);
     layout_.setCacheEnabled(true);
     layout_.beginLayout();

@@ -2,8 +2,9 @@
 // A stretch of a single line's Windows-1251 text shaped once by QTextLayout,
 // as it is drawn: the caret's x, the position a click hits and the drawing
 // all come from the same glyphs, so the caret sits on glyph boundaries and a
-// tab is as wide where it is drawn as where the caret is put. Only a slice is
-// shaped, however long the text, so a megabyte costs what its slice costs.
+// tab is as wide where it is drawn as where the caret is put, its stops
+// counted from the start of the text as if it were shaped whole. Only a slice
+// is shaped, however long the text, so a megabyte costs what its slice costs.
 //
 //   ShapedSlice slice;
 //   slice.Shape(text, 100, 160, font);   // characters 100..159

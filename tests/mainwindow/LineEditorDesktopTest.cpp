@@ -1,6 +1,6 @@
 // The line editor as the desktop's edit, where the differential run against
 // QLineEdit cannot look: what the input method is told, what is drawn of
-// characters of no width, and how a composition ends.
+// characters of no width and of tabs, and how a composition ends.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,10 @@
 #include <QInputMethodEvent>
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "components/LineEditor.h"
+#include "components/ShapedSlice.h"
 
 namespace {
 
@@ -56,6 +58,23 @@ TEST_F(LineEditorDesktopTest, SoftHyphensTakeNoRoom) {
     EXPECT_EQ(Drawn(), alone);
     QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, QPoint(editor->width() - 5, editor->height() / 2));
     EXPECT_EQ(Text()->cursorPosition(), 303);
+}
+
+// A tab ends on a stop counted from the start of the text, wherever the
+// shown slice of the line starts: every character of a slice lies where the
+// whole line puts it, less the slice's start.
+TEST_F(LineEditorDesktopTest, TabStopsCountFromTheStartOfTheText) {
+    for (const std::string& text : std::vector<std::string>{"12\t3", "a\tb\tc", "WWW\t\tW\t1", "x\t" + std::string(40, 'M') + "\tE"}) {
+        ui::ShapedSlice whole;
+        whole.Shape(text, 0, text.size(), editor->font());
+        for (size_t from = 1; from < text.size(); ++from) {
+            ui::ShapedSlice slice;
+            slice.Shape(text, from, text.size(), editor->font());
+            for (size_t at = from; at <= text.size(); ++at)
+                EXPECT_NEAR(slice.XOf(at), whole.XOf(at) - whole.XOf(from), 0.5)
+                    << "character " << at << " of a slice from " << from << " of " << text;
+        }
+    }
 }
 
 // A move of the caret ends a composition: with no input method to commit it,
