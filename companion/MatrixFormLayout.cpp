@@ -26,6 +26,7 @@
 #include "companion/MatrixForm.h"
 #include "companion/PracticePanel.h"
 #include "companion/SystemPicture.h"
+#include "companion/WrappingRow.h"
 
 namespace {
 
@@ -90,14 +91,17 @@ void TMatrixForm::LayOut() {
     auto* methods = new FlowLayout;
     for (const ui::TBitBtn* button : methodButtons_) methods->addWidget(button->Widget());
 
-    auto* entryRow = new QHBoxLayout;
+    // The size above the entries where the width does not hold both.
     auto* sizeColumn = new QVBoxLayout;
-    sizeColumn->addWidget(sizeGroup);
+    sizeColumn->addWidget(sizeGroup, 0, Qt::AlignLeft);
     sizeColumn->addStretch();
+    auto* entries = new QHBoxLayout;
+    entries->addLayout(gridColumn);
+    entries->addLayout(fieldColumn);
+    entries->addStretch();
+    auto* entryRow = new WrappingRow;
     entryRow->addLayout(sizeColumn);
-    entryRow->addLayout(gridColumn);
-    entryRow->addLayout(fieldColumn);
-    entryRow->addStretch();
+    entryRow->addLayout(entries);
 
     auto* detailGroup = new QGroupBox(QString::fromUtf8("Звіт"), client);
     auto* detailRow = new QHBoxLayout(detailGroup);
@@ -108,12 +112,19 @@ void TMatrixForm::LayOut() {
     detailRow->addWidget(ShortReportButton);
     detailRow->addWidget(FullReportButton);
 
-    auto* commandRow = new QHBoxLayout;
+    // The report's detail and Close at the right, below the commands where
+    // the width does not hold both.
+    auto* commands = new QHBoxLayout;
     for (ui::TBitBtn* button : {ClearButton, CopyButton, SaveButton, PrintButton, HelpButton})
-        commandRow->addWidget(button->Widget());
-    commandRow->addStretch();
-    commandRow->addWidget(detailGroup);
-    commandRow->addWidget(CloseButton->Widget());
+        commands->addWidget(button->Widget());
+    commands->addStretch();
+    auto* closing = new QHBoxLayout;
+    closing->addStretch();
+    closing->addWidget(detailGroup);
+    closing->addWidget(CloseButton->Widget());
+    auto* commandRow = new WrappingRow;
+    commandRow->addLayout(commands);
+    commandRow->addLayout(closing);
 
     ResultTabs = new QTabWidget(client);
     ResultTabs->setFocusPolicy(Qt::NoFocus);

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "companion/ReportFiles.h"
+#include "companion/WrappingRow.h"
 #include "companion/linalg/AnswerCheck.h"
 #include "companion/linalg/ExactNumber.h"
 #include "companion/linalg/LinearSystem.h"
@@ -149,8 +150,17 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
         if (!stretched) layout->addStretch();
         return layout;
     };
+    // The commands in two rows where the width does not hold them in one,
+    // packed to the left either way.
+    auto* chainCommands = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{ShapeBox, StartButton, UndoButton, RedoButton})
+        chainCommands->addWidget(widget);
+    auto* commands = new WrappingRow;
+    commands->addLayout(chainCommands);
+    commands->setAlignment(chainCommands, Qt::AlignLeft);
+    commands->addLayout(row({CompareButton, SaveButton, PrintButton}));
     auto* whole = new QVBoxLayout(this);
-    whole->addLayout(row({ShapeBox, StartButton, UndoButton, RedoButton, CompareButton, SaveButton, PrintButton}));
+    whole->addLayout(commands);
     whole->addLayout(row({KindBox, TargetBox, SourceBox, FactorEdit, ApplyButton, OperationEdit}, OperationEdit));
     whole->addWidget(ChainView, 1);
     whole->addWidget(MessageLabel);
