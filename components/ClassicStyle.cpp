@@ -8,6 +8,8 @@
 
 #include <iterator>
 
+#include "components/DisplayScale.h"
+
 namespace ui {
 namespace {
 
@@ -133,7 +135,7 @@ private:
         painter->fillRect(item.rect, palette.brush(highlighted ? QPalette::Highlight : QPalette::Base));
         painter->setPen(palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(item.font);
-        painter->drawText(item.rect.adjusted(kCellTextIndent, kCellTextIndent, 0, 0),
+        painter->drawText(item.rect.adjusted(CellTextIndent(), CellTextIndent(), 0, 0),
                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
         painter->restore();
         if (focusedCurrent) {
@@ -147,6 +149,8 @@ private:
 };
 
 }  // namespace
+
+int CellTextIndent() { return ScaledToDisplay(2); }
 
 QStyle* CreateClassicStyle() { return new ClassicStyle; }
 

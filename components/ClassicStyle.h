@@ -17,8 +17,9 @@ class QStyle;
 
 namespace ui {
 
-// A cell's text starts this far right of and below the cell's corner.
-inline constexpr int kCellTextIndent = 2;
+// How far right of and below the cell's corner a cell's text starts: 2
+// pixels at 96 dpi, growing with the text on a desktop of larger fonts.
+int CellTextIndent();
 
 QStyle* CreateClassicStyle();
 
