@@ -268,7 +268,9 @@ int Rows(int argc, char** argv, char separator) {
             throw linalg::RowOperationError("Крок " + std::to_string(k + 1) + ": " + error.what());
         }
     }
-    WriteSheet(chain.Report(), format, Optional(values, "--output", ""), separator);
+    std::vector<linalg::ReportLine> lines = chain.Report();
+    for (linalg::ReportLine& line : chain.FormLines()) lines.push_back(std::move(line));
+    WriteSheet(lines, format, Optional(values, "--output", ""), separator);
     return 0;
 }
 

@@ -182,6 +182,11 @@ std::vector<ReportLine> PracticeChain::Report() const {
         report.Display().Text("~ ").Block(MatrixBlock(step.after, MatrixBlock::Frame::Parentheses, bar));
     }
     report.Append(Meaning());
+    return report.lines;
+}
+
+std::vector<ReportLine> PracticeChain::FormLines() const {
+    ReportBuilder report;
     report.Answer().Text(std::string("echelon: ") + (IsEchelon() ? "yes" : "no"));
     report.Answer().Text(std::string("reduced: ") + (IsReduced() ? "yes" : "no"));
     return report.lines;

@@ -58,9 +58,12 @@ public:
     bool IsEchelon() const;
     bool IsReduced() const;
 
-    // The start, each operation with "~" and its matrix, what the current
-    // matrix means, then "echelon: yes|no" and "reduced: yes|no".
+    // The start, each operation with "~" and its matrix, and what the
+    // current matrix means.
     std::vector<ReportLine> Report() const;
+    // "echelon: yes|no" and "reduced: yes|no": the form in words a program
+    // reading the command line's chain can rely on.
+    std::vector<ReportLine> FormLines() const;
     // Only what the current matrix means: echelon or not, and the ranks, the
     // verdict and the solution once they can be read off.
     std::vector<ReportLine> Meaning() const;

@@ -87,8 +87,9 @@ TEST_F(PracticeTabTest, ReducesAThreeByThreeSystemInNamedSteps) {
     EXPECT_NE(chain.find("R₃ − 4R₂ → R₃:"), std::string::npos) << chain;
     EXPECT_NE(chain.find("1/2·R₁ → R₁:"), std::string::npos) << chain;
     EXPECT_NE(chain.find("\n~ "), std::string::npos) << chain;
-    const std::string ending = "echelon: yes\nreduced: yes\n";
-    EXPECT_EQ(chain.substr(chain.size() - ending.size()), ending);
+    // What the form means, in the window's language alone.
+    EXPECT_NE(chain.find("у зведеному східчастому вигляді"), std::string::npos) << chain;
+    EXPECT_EQ(chain.find("echelon"), std::string::npos) << chain;
 }
 
 TEST_F(PracticeTabTest, GoesBackAndForwardAlongTheChain) {
