@@ -21,8 +21,8 @@ if $reader; then
 fi
 
 work=$(mktemp -d)
-xvfb=
-trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+servers=()
+trap 'kill "${servers[@]}" 2>/dev/null; wait; rm -rf "$work"' EXIT
 
 # True once display :$1 answers an X connection setup with success: the
 # server has taken the display and lets a client in.
@@ -42,22 +42,20 @@ PYTHON
 
 # Starts a server on a display it picks itself among the free ones, and waits
 # until it takes clients; another test's server starting or stopping at the
-# same moment can cost a try.
+# same moment can cost a try. A server that never takes clients is left
+# running until the end, so the next try picks another display.
 start_server() {
   : >"$work/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!
+  servers+=($!)
   for _ in $(seq 200); do
     if [ "$(tail -c 1 "$work/display")" = "" ] && [ -s "$work/display" ]; then
       display=$(head -n 1 "$work/display")
       takes_clients "$display" 2>/dev/null && return 0
     fi
-    kill -0 $xvfb 2>/dev/null || break
+    kill -0 "${servers[-1]}" 2>/dev/null || break
     sleep 0.1
   done
-  kill $xvfb 2>/dev/null
-  wait $xvfb 2>/dev/null
-  xvfb=
   return 1
 }
 
