@@ -4,17 +4,16 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "companion/CommandOptions.h"
 #include "companion/PracticeCommandLine.h"
 #include "companion/ReportFiles.h"
 #include "companion/linalg/ExactNumber.h"
@@ -31,46 +30,10 @@ constexpr int kBadInput = 2;
 constexpr int kNotWritten = 1;
 constexpr const char* kProgram = "Kelvano_Act.exe";
 
-// Arguments that do not make a task; the message is UTF-8.
-struct UsageError {
-    std::string message;
+const OptionSet kOptions{
+    .withValue = {"--method", "--matrix", "--rhs", "--format", "--output", "--detail"},
+    .flags = {"--help", "--version"},
 };
-
-struct OptionRule {
-    const char* name;
-    bool takesValue;
-};
-constexpr OptionRule kOptions[] = {
-    {"--method", true}, {"--matrix", true}, {"--rhs", true}, {"--format", true}, {"--output", true},
-    {"--detail", true}, {"--help", false},  {"--version", false},
-};
-
-using Options = std::map<std::string, std::string>;
-
-// "--name value", "--name=value" or a flag; each option once.
-Options ParseOptions(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        std::string name = argv[i];
-        std::optional<std::string> value;
-        if (const size_t equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.erase(equals);
-        }
-        const OptionRule* rule = nullptr;
-        for (const OptionRule& known : kOptions)
-            if (name == known.name) rule = &known;
-        if (!rule) throw UsageError{"невідомий параметр «" + name + "»."};
-        if (options.count(name)) throw UsageError{"параметр " + name + " задано двічі; задайте його один раз."};
-        if (rule->takesValue && !value) {
-            if (i + 1 >= argc) throw UsageError{"параметр " + name + " потребує значення."};
-            value = argv[++i];
-        }
-        if (!rule->takesValue && value) throw UsageError{"параметр " + name + " не має значення."};
-        options[name] = value.value_or("");
-    }
-    return options;
-}
 
 std::string Usage() {
     std::string usage = std::string("Використання: ") + kProgram +
@@ -95,7 +58,7 @@ std::string ValueOrFile(const std::string& value) {
     const std::string path = value.substr(1);
     if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw UsageError{"не вдалося прочитати файл «" + path + "»."};
+    if (!file) throw UsageError("не вдалося прочитати файл «" + path + "».");
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
@@ -159,7 +122,7 @@ linalg::TypedEntries AsTheWindowPassesThem(linalg::TypedEntries entries) {
 linalg::TypedEntries Entries(const Options& options) {
     linalg::TypedEntries entries;
     const auto matrix = options.find("--matrix");
-    if (matrix == options.end()) throw UsageError{"не задано матрицю (--matrix)."};
+    if (matrix == options.end()) throw UsageError("не задано матрицю (--matrix).");
     for (const std::string& row : Rows(ValueOrFile(matrix->second))) {
         entries.a.emplace_back();
         for (const std::string& word : Words(row)) entries.a.back().push_back(word);
@@ -167,7 +130,7 @@ linalg::TypedEntries Entries(const Options& options) {
     if (const auto rhs = options.find("--rhs"); rhs != options.end())
         for (const std::string& row : Rows(ValueOrFile(rhs->second))) {
             const std::vector<std::string> words = Words(row);
-            if (words.size() != 1) throw UsageError{"--rhs: у кожному рядку має бути одне число."};
+            if (words.size() != 1) throw UsageError("--rhs: у кожному рядку має бути одне число.");
             entries.b.push_back(words[0]);
         }
     return entries;
@@ -181,12 +144,7 @@ std::string Choice(const Options& options, const std::string& name, std::initial
         if (found->second == value) return value;
         list += (list.empty() ? "" : ", ") + std::string(value);
     }
-    throw UsageError{"невідоме значення «" + found->second + "» параметра " + name + ": можна " + list + "."};
-}
-
-std::string Output(const Options& options) {
-    const auto found = options.find("--output");
-    return found == options.end() ? std::string() : found->second;
+    throw UsageError("невідоме значення «" + found->second + "» параметра " + name + ": можна " + list + ".");
 }
 
 [[noreturn]] void CannotWrite(const std::string& path) {
@@ -235,10 +193,11 @@ int WriteReport(const linalg::WorkedReport& report, const std::string& format, c
 
 int RunMethod(const Options& options) {
     const linalg::MethodRow* method = linalg::RowNamed(options.at("--method"));
-    if (!method) throw UsageError{"невідомий метод «" + options.at("--method") + "»."};
+    if (!method) throw UsageError("невідомий метод «" + options.at("--method") + "».");
     const std::string format = Choice(options, "--format", {"text", "html", "latex", "pdf", "odt", "docx"});
+    const std::string output = ValueOr(options, "--output", "");
     const bool binary = format == "pdf" || format == "odt" || format == "docx";
-    if (binary && Output(options).empty()) throw UsageError{"формат " + format + " потребує --output ФАЙЛ."};
+    if (binary && output.empty()) throw UsageError("формат " + format + " потребує --output ФАЙЛ.");
     const auto detail = Choice(options, "--detail", {"short", "full"}) == "full" ? linalg::Detail::Full : linalg::Detail::Short;
     const char separator = rtl::UserDecimalSeparator();
     const linalg::TypedEntries typed = Entries(options), passed = AsTheWindowPassesThem(typed);
@@ -249,7 +208,7 @@ int RunMethod(const Options& options) {
         std::cerr << Utf8Message(error, typed, passed) << "\n";
         return kBadInput;
     }
-    return WriteReport(*worked, format, Output(options), separator);
+    return WriteReport(*worked, format, output, separator);
 }
 
 int RunHelp(const Options&) {
@@ -274,28 +233,19 @@ constexpr Mode kModes[] = {
     {"--method", RunMethod},
 };
 
-bool Given(int argc, char** argv, std::string_view option) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == option || (argument.rfind(option, 0) == 0 && argument.size() > option.size() &&
-                                   argument[option.size()] == '='))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
     if (const auto status = RunPracticeCommandLine(argc, argv)) return status;
+    const std::vector<std::string> arguments = ArgumentsOf(argc, argv);
     const Mode* chosen = nullptr;
     for (const Mode& mode : kModes)
-        if (!chosen && Given(argc, argv, mode.option)) chosen = &mode;
+        if (!chosen && Given(arguments, mode.option)) chosen = &mode;
     if (!chosen) return std::nullopt;
     try {
-        return chosen->run(ParseOptions(argc, argv));
+        return chosen->run(ParseOptions(arguments, kOptions));
     } catch (const UsageError& error) {
-        std::cerr << kProgram << ": " << error.message << "\n" << Usage();
+        std::cerr << kProgram << ": " << error.what() << "\n" << Usage();
     } catch (const EConvertError& error) {
         // Bad entries and shapes that do not suit the method, in the window's words.
         std::cerr << rtl::Utf8FromWin1251(error.Message()) << "\n";

@@ -2,16 +2,15 @@
 
 #include <QGuiApplication>
 #include <QString>
-#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "companion/CommandOptions.h"
 #include "companion/ReportFiles.h"
 #include "companion/linalg/AnswerCheck.h"
 #include "companion/linalg/LinearSystem.h"
@@ -38,41 +37,14 @@ constexpr const char* kUsage =
     "  Kelvano_Act.exe --method rows --matrix \"1 2; 3 4\" [--rhs \"5; 6\"] --ops \"R2 - 3R1 -> R2; R1 <-> R2\"\n"
     "      [--format text|html|latex|pdf|odt|docx --output FILE]\n";
 
-const std::set<std::string> kFlags = {"--check", "--worked"};
-
-// "--name value", "--name=value", or a flag alone, each option once; throws
-// std::invalid_argument with a Ukrainian message.
-std::map<std::string, std::string> Arguments(int argc, char** argv, const std::set<std::string>& known) {
-    std::map<std::string, std::string> values;
-    for (int i = 1; i < argc; ++i) {
-        std::string name = argv[i];
-        if (name.rfind("--", 0) != 0) throw std::invalid_argument("зайвий аргумент «" + name + "».");
-        std::string value;
-        if (const size_t equals = name.find('='); equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.erase(equals);
-        } else if (!kFlags.count(name)) {
-            if (i + 1 == argc) throw std::invalid_argument("параметр " + name + " потребує значення.");
-            value = argv[++i];
-        }
-        if (!known.count(name)) throw std::invalid_argument("невідомий параметр «" + name + "».");
-        if (values.count(name)) throw std::invalid_argument("параметр " + name + " задано двічі; задайте його один раз.");
-        values[name] = value;
-    }
-    return values;
-}
-
-std::string Required(const std::map<std::string, std::string>& values, const std::string& name) {
-    const auto found = values.find(name);
-    if (found == values.end()) throw std::invalid_argument("потрібен параметр " + name + ".");
-    return found->second;
-}
-
-std::string Optional(const std::map<std::string, std::string>& values, const std::string& name,
-                     const std::string& otherwise) {
-    const auto found = values.find(name);
-    return found == values.end() ? otherwise : found->second;
-}
+// The options of each command.
+const OptionSet kGenerateOptions{
+    .withValue = {"--generate", "--size", "--kind", "--entries", "--denominator", "--seed", "--format", "--output",
+                  "--key"},
+    .flags = {"--worked"},
+};
+const OptionSet kCheckOptions{.withValue = {"--matrix", "--rhs", "--answer"}, .flags = {"--check"}};
+const OptionSet kRowsOptions{.withValue = {"--method", "--matrix", "--rhs", "--ops", "--format", "--output"}, .flags = {}};
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts(1);
@@ -162,7 +134,7 @@ std::string CheckedFormat(const std::string& format, bool jsonToo) {
     throw std::invalid_argument("невідомий формат «" + format + "».");
 }
 
-linalg::VariantRequest ReadRequest(const std::map<std::string, std::string>& values) {
+linalg::VariantRequest ReadRequest(const Options& values) {
     linalg::VariantRequest request;
     request.count = Number(Required(values, "--generate"), "--generate");
     const std::string size = Required(values, "--size");
@@ -180,13 +152,13 @@ linalg::VariantRequest ReadRequest(const std::map<std::string, std::string>& val
     } else {
         throw std::invalid_argument("--kind: можна unique, none, infinite або rank=R.");
     }
-    const std::string entries = Optional(values, "--entries", "-9..9");
+    const std::string entries = ValueOr(values, "--entries", "-9..9");
     const size_t dots = entries.find("..");
     if (dots == std::string::npos) throw std::invalid_argument("--entries: потрібен проміжок НИЖНЯ..ВЕРХНЯ, наприклад -9..9.");
     request.lowestEntry = Number(entries.substr(0, dots), "--entries");
     request.highestEntry = Number(entries.substr(dots + 2), "--entries");
-    request.denominator = Number(Optional(values, "--denominator", "1"), "--denominator");
-    const std::string seed = Optional(values, "--seed", "1");
+    request.denominator = Number(ValueOr(values, "--denominator", "1"), "--denominator");
+    const std::string seed = ValueOr(values, "--seed", "1");
     if (seed.empty() || seed.find_first_not_of("0123456789") != std::string::npos || seed.size() > 19)
         throw std::invalid_argument("--seed: потрібне ціле число від 0.");
     request.seed = std::stoull(seed);
@@ -211,13 +183,11 @@ std::vector<linalg::ReportLine> WorkedKey(const std::vector<linalg::Variant>& va
     return key.lines;
 }
 
-int Generate(int argc, char** argv, char separator) {
-    const auto values = Arguments(argc, argv,
-                                  {"--generate", "--size", "--kind", "--entries", "--denominator", "--seed", "--format",
-                                   "--output", "--key", "--worked"});
+int Generate(const std::vector<std::string>& arguments, char separator) {
+    const Options values = ParseOptions(arguments, kGenerateOptions);
     const linalg::VariantRequest request = ReadRequest(values);
     const std::string format = CheckedFormat(Required(values, "--format"), true);
-    const std::string output = Optional(values, "--output", "");
+    const std::string output = ValueOr(values, "--output", "");
     const std::vector<linalg::Variant> variants = linalg::GenerateVariants(request);
     if (format == "json") {
         if (values.count("--key")) throw std::invalid_argument("--format json уже містить відповіді: --key не потрібен.");
@@ -233,8 +203,8 @@ int Generate(int argc, char** argv, char separator) {
     return 0;
 }
 
-int Check(int argc, char** argv, char separator) {
-    const auto values = Arguments(argc, argv, {"--check", "--matrix", "--rhs", "--answer"});
+int Check(const std::vector<std::string>& arguments, char separator) {
+    const Options values = ParseOptions(arguments, kCheckOptions);
     const linalg::LinearSystem system = linalg::LinearSystem::FromTexts(
         MatrixTexts(Required(values, "--matrix")), ColumnTexts(Required(values, "--rhs")), separator);
     const linalg::AnswerVerdict verdict =
@@ -246,9 +216,9 @@ int Check(int argc, char** argv, char separator) {
     return verdict.Right() ? 0 : kWrong;
 }
 
-int Rows(int argc, char** argv, char separator) {
-    const auto values = Arguments(argc, argv, {"--method", "--matrix", "--rhs", "--ops", "--format", "--output"});
-    const std::string format = CheckedFormat(Optional(values, "--format", "text"), false);
+int Rows(const std::vector<std::string>& arguments, char separator) {
+    const Options values = ParseOptions(arguments, kRowsOptions);
+    const std::string format = CheckedFormat(ValueOr(values, "--format", "text"), false);
     const auto matrixTexts = MatrixTexts(Required(values, "--matrix"));
     linalg::Matrix start(0, 0);
     linalg::PracticeShape shape = linalg::PracticeShape::Matrix;
@@ -270,20 +240,14 @@ int Rows(int argc, char** argv, char separator) {
     }
     std::vector<linalg::ReportLine> lines = chain.Report();
     for (linalg::ReportLine& line : chain.FormLines()) lines.push_back(std::move(line));
-    WriteSheet(lines, format, Optional(values, "--output", ""), separator);
+    WriteSheet(lines, format, ValueOr(values, "--output", ""), separator);
     return 0;
 }
 
-bool Has(int argc, char** argv, const char* option) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], option, std::strlen(option)) == 0) return true;
-    return false;
-}
-
-bool AsksForRows(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--method=rows") == 0) return true;
-        if (std::strcmp(argv[i], "--method") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "rows") == 0) return true;
+bool AsksForRows(const std::vector<std::string>& arguments) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--method=rows") return true;
+        if (arguments[i] == "--method" && i + 1 < arguments.size() && arguments[i + 1] == "rows") return true;
     }
     return false;
 }
@@ -291,16 +255,17 @@ bool AsksForRows(int argc, char** argv) {
 }  // namespace
 
 std::optional<int> RunPracticeCommandLine(int argc, char** argv) {
-    const bool generate = Has(argc, argv, "--generate");
-    const bool check = Has(argc, argv, "--check");
-    const bool rows = AsksForRows(argc, argv);
+    const std::vector<std::string> arguments = ArgumentsOf(argc, argv);
+    const bool generate = Given(arguments, "--generate");
+    const bool check = Given(arguments, "--check");
+    const bool rows = AsksForRows(arguments);
     if (!generate && !check && !rows) return std::nullopt;
 
     const char separator = rtl::UserDecimalSeparator();
     try {
-        if (generate) return Generate(argc, argv, separator);
-        if (check) return Check(argc, argv, separator);
-        return Rows(argc, argv, separator);
+        if (generate) return Generate(arguments, separator);
+        if (check) return Check(arguments, separator);
+        return Rows(arguments, separator);
     } catch (const Exception& error) {  // a bad entry, a file not written
         std::cerr << rtl::Utf8FromWin1251(error.Message()) << "\n";
     } catch (const linalg::RowOperationError& error) {

@@ -82,7 +82,6 @@ void CheckSolutionSolves(const Matrix& a, const std::vector<Rational>& b, const 
 void CheckRenderings(const WorkedReport& report, char separator) {
     const NumberStyle style(separator);
     FUZZ_CHECK(!PlainText(report, style).empty(), "an empty plain text");
-    FUZZ_CHECK(!Html(report, style).empty(), "an empty page");
     for (const markup::ReportFormat format : {markup::ReportFormat::Html, markup::ReportFormat::Latex,
                                               markup::ReportFormat::Odt, markup::ReportFormat::Docx})
         FUZZ_CHECK(!markup::Written(format, report.Lines(), style).empty(), "an empty report file");

@@ -54,8 +54,6 @@ std::string NumberPieceText(const Piece& piece, const NumberStyle& style, bool a
     return text;
 }
 
-// ---- plain text ----
-
 std::string PlainSubscripts(const std::string& text, bool ascii) {
     if (ascii) return ReplacedAll(WithSubscripts(text, [](const std::string& digits) { return digits; }), kMinus, "-");
     return WithSubscripts(text, [](const std::string& digits) {
@@ -154,75 +152,12 @@ std::string PlainLine(const ReportLine& line, const NumberStyle& style) {
     return text;
 }
 
-// ---- HTML ----
-
-std::string HtmlEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-std::string HtmlText(const std::string& text) {
-    return WithSubscripts(HtmlEscaped(text), [](const std::string& digits) { return "<sub>" + digits + "</sub>"; });
-}
-
-std::string HtmlMatrix(const MatrixBlock& block, const NumberStyle& style) {
-    const Matrix& m = block.values;
-    const char* side = block.frame == MatrixBlock::Frame::Bars ? "1px solid black" : "2px solid black";
-    std::string html = std::string("<table cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: collapse; "
-                                   "border-left: ") +
-                       side + "; border-right: " + side + "\">";
-    for (int i = 0; i < m.Rows(); ++i) {
-        html += "<tr>";
-        for (int j = 0; j < m.Columns(); ++j) {
-            html += j == block.barBeforeColumn ? "<td align=\"right\" style=\"border-left: 1px solid black\">"
-                                               : "<td align=\"right\">";
-            const std::string cell = HtmlEscaped(SignedFraction(m(i, j), style));
-            const bool marked =
-                std::find(block.marked.begin(), block.marked.end(), std::pair{i, j}) != block.marked.end();
-            html += marked ? "<b><u>" + cell + "</u></b>" : cell;
-            html += "</td>";
-        }
-        html += "</tr>";
-    }
-    return html + "</table>";
-}
-
-std::string HtmlLine(const ReportLine& line, const NumberStyle& style) {
-    const bool hasMatrix = std::any_of(line.pieces.begin(), line.pieces.end(),
-                                       [](const Piece& piece) { return piece.kind == Piece::Kind::Matrix; });
-    std::string html;
-    for (const Piece& piece : line.pieces) {
-        std::string part = piece.kind == Piece::Kind::Text     ? HtmlText(piece.text)
-                           : piece.kind == Piece::Kind::Number ? HtmlEscaped(NumberPieceText(piece, style, false))
-                                                               : HtmlMatrix(*piece.matrix, style);
-        html += hasMatrix ? "<td style=\"white-space: pre\">" + part + "</td>" : part;
-    }
-    if (hasMatrix) return "<table cellspacing=\"0\" cellpadding=\"2\"><tr>" + html + "</tr></table>\n";
-    if (line.kind == ReportLine::Kind::Caption || line.kind == ReportLine::Kind::Verdict)
-        return "<p><b>" + html + "</b></p>\n";
-    return html.empty() ? "<p>&nbsp;</p>\n" : "<p>" + html + "</p>\n";
-}
-
 }  // namespace
 
 std::string RenderPlainText(const std::vector<ReportLine>& lines, const NumberStyle& style) {
     std::string text;
     for (const ReportLine& line : lines) text += PlainLine(line, style);
     return text;
-}
-
-std::string RenderHtml(const std::vector<ReportLine>& lines, const NumberStyle& style) {
-    std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
-    for (const ReportLine& line : lines) html += HtmlLine(line, style);
-    return html + "</body></html>\n";
 }
 
 }  // namespace linalg

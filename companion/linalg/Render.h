@@ -1,13 +1,11 @@
 #pragma once
-// The two renderings of a worked report's lines made here (the file formats
-// are companion/markup's).
+// A worked report's lines as plain text, the one rendering made here (the
+// file formats, HTML among them, are companion/markup's).
 //
-// Plain text: UTF-8 lines for a fixed-pitch face; a display's matrices are
-// laid out over several lines with its text on the middle one (of an even
-// number of rows, the first below the middle); pivots framed in square
-// brackets "[3]"; answer lines in ASCII.
-// HTML: a page whose displays are tables (each matrix a table of its own),
-// so a copied report pastes into a word processor with its columns aligned.
+// UTF-8 lines for a fixed-pitch face; a display's matrices are laid out over
+// several lines with its text on the middle one (of an even number of rows,
+// the first below the middle); pivots framed in square brackets "[3]";
+// answer lines in ASCII.
 
 #include <string>
 #include <vector>
@@ -18,6 +16,5 @@
 namespace linalg {
 
 std::string RenderPlainText(const std::vector<ReportLine>& lines, const NumberStyle& style);
-std::string RenderHtml(const std::vector<ReportLine>& lines, const NumberStyle& style);
 
 }  // namespace linalg

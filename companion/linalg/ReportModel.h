@@ -2,8 +2,8 @@
 // A worked report as a list of steps: each line a caption, a sentence, an
 // answer, or a display of text, exact numbers and matrices side by side.
 // Numbers stay exact values until a rendering writes them in a style, so the
-// same steps become plain text, rich text or LaTeX, and tests read the values
-// themselves.
+// same steps become plain text, a typeset page or a file format, and tests
+// read the values themselves.
 //
 //   ReportBuilder report;
 //   report.Caption("Визначник");
@@ -11,7 +11,8 @@
 //
 // Texts are UTF-8 with the report's notation written out (Δ, Aᵀ, A⁻¹, "−");
 // "_" followed by digits marks a subscript ("Δ_1", "R_2"): rendered as
-// subscript digits in plain text, <sub> in HTML and _{…} in LaTeX.
+// subscript digits in plain text, <sub> or a MathML subscript in HTML and
+// _{…} in LaTeX.
 
 #include <optional>
 #include <string>

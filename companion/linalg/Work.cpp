@@ -54,6 +54,5 @@ WorkedReport Work(Method method, const TypedEntries& entries, char decimalSepara
 std::string PlainText(const WorkedReport& report, const NumberStyle& style) {
     return RenderPlainText(report.Lines(), style);
 }
-std::string Html(const WorkedReport& report, const NumberStyle& style) { return RenderHtml(report.Lines(), style); }
 
 }  // namespace linalg

@@ -1,7 +1,7 @@
 #pragma once
 // The one door the companion's window and its command line go through: a
 // method worked on the entries as typed, and that work rendered as plain
-// text and as rich text (HTML); companion/markup writes the file formats.
+// text; companion/markup writes the file formats.
 //
 //   const WorkedReport report = Work(Method::Cramer, {{{"2", "1"}, {"1", "3"}}, {"5", "10"}}, ',');
 //   PlainText(report, NumberStyle(','))   -> "…\nx = 1\ny = 3\n"
@@ -62,6 +62,5 @@ private:
 WorkedReport Work(Method method, const TypedEntries& entries, char decimalSeparator, Detail detail = Detail::Short);
 
 std::string PlainText(const WorkedReport& report, const NumberStyle& style);
-std::string Html(const WorkedReport& report, const NumberStyle& style);
 
 }  // namespace linalg

@@ -27,8 +27,7 @@ std::string Paragraph(const linalg::ReportLine& line, const linalg::NumberStyle&
     std::string html;
     for (const Segment& segment : Segments(line)) {
         if (segment.prose) {
-            for (const ProseRun& run : ProseRuns(segment.text))
-                html += run.subscript ? "<sub>" + run.text + "</sub>" : XmlEscaped(run.text);
+            html += HtmlProse(segment.text);
             continue;
         }
         for (const Part& part : Parts(segment.formula, style, kLineWidthEm))
@@ -39,6 +38,12 @@ std::string Paragraph(const linalg::ReportLine& line, const linalg::NumberStyle&
 }
 
 }  // namespace
+
+std::string HtmlProse(const std::string& text) {
+    std::string html;
+    for (const ProseRun& run : ProseRuns(text)) html += run.subscript ? "<sub>" + run.text + "</sub>" : XmlEscaped(run.text);
+    return html;
+}
 
 std::string HtmlReport(const std::vector<linalg::ReportLine>& lines, const linalg::NumberStyle& style) {
     std::string html = kHead;

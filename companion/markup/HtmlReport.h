@@ -18,4 +18,8 @@ namespace markup {
 // "<!DOCTYPE html>\n<html lang="uk">…</html>\n", UTF-8.
 std::string HtmlReport(const std::vector<linalg::ReportLine>& lines, const linalg::NumberStyle& style);
 
+// A report's prose as the page writes it: escaped, "_digits" as a subscript.
+//   HtmlProse("R_2 ↔ R_1 & <") -> "R<sub>2</sub> ↔ R<sub>1</sub> &amp; &lt;"
+std::string HtmlProse(const std::string& text);
+
 }  // namespace markup

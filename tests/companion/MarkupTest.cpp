@@ -195,7 +195,16 @@ TEST(Files, HtmlIsOnePageWithEveryFormulaAsMathMl) {
     EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html lang=\"uk\">"));
     EXPECT_TRUE(Contains(html, "<p class=\"heading\">Розширена матриця системи (A | b):</p>"));
     EXPECT_TRUE(Contains(html, "@page { size: A4; margin: 2cm; }"));
+    EXPECT_TRUE(Contains(html, "<mtr><mtd><mn>1</mn></mtd><mtd><mn>2</mn></mtd>"
+                               "<mtd style=\"border-left: 1px solid; padding-left: 0.6em\"><mn>5</mn></mtd></mtr>"))
+        << "the augmented matrix, its bar a cell border";
+    EXPECT_TRUE(Contains(html, "<mtd><mrow><mo>[</mo><mn>1</mn><mo>]</mo></mrow></mtd>")) << "a pivot";
+    EXPECT_TRUE(Contains(html, "<msub><mi>R</mi><mn>2</mn></msub>")) << "a row operation's subscript";
     EXPECT_TRUE(html.ends_with("</body>\n</html>\n"));
+}
+
+TEST(Files, HtmlProseIsEscapedWithItsSubscripts) {
+    EXPECT_EQ(markup::HtmlProse("R_2 ↔ R_1 & <"), "R<sub>2</sub> ↔ R<sub>1</sub> &amp; &lt;");
 }
 
 // The package's first entry is "mimetype", stored, so that its type stands

@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
-#include "companion/linalg/Render.h"
 #include "companion/linalg/Work.h"
 #include "companion/linalg/Worked.h"
+#include "companion/markup/HtmlReport.h"
 
 namespace {
 
@@ -69,16 +69,13 @@ TEST(MethodTable, TheHelpPagesFollowTheTableAndTheReportsNotation) {
         EXPECT_NE(manual.find(std::string(".B ") + row.commandName + "\n" + row.help + "\n"), std::string::npos)
             << "the manual page's line differs from the table's help line";
     }
-    // The notation of the reports, rendered as the reports render it.
-    linalg::ReportBuilder notation;
-    notation.Sentence(linalg::OperationText(linalg::RowOperation::AddMultiple(1, -3, 0)));
-    notation.Sentence(linalg::OperationText(linalg::RowOperation::Swap(0, 2)));
-    notation.Sentence(linalg::OperationText(linalg::RowOperation::Scale(0, linalg::Rational(1, 2))));
-    notation.Sentence(linalg::UnknownName(0, 4));
-    const std::string html = linalg::RenderHtml(notation.lines, '.');
-    for (size_t start = html.find("<p>"); start != std::string::npos; start = html.find("<p>", start + 1)) {
-        const std::string text = html.substr(start + 3, html.find("</p>", start) - start - 3);
-        EXPECT_NE(page.find(text), std::string::npos) << text;
+    // The notation of the reports, its subscripts spelled as the HTML report spells them in prose.
+    for (const std::string& notation : {linalg::OperationText(linalg::RowOperation::AddMultiple(1, -3, 0)),
+                                        linalg::OperationText(linalg::RowOperation::Swap(0, 2)),
+                                        linalg::OperationText(linalg::RowOperation::Scale(0, linalg::Rational(1, 2))),
+                                        linalg::UnknownName(0, 4)}) {
+        const std::string html = markup::HtmlProse(notation);
+        EXPECT_NE(page.find(html), std::string::npos) << html;
     }
     for (const char* word : {"опорний", "сумісна визначена", "невизначена", "несумісна"})
         EXPECT_NE(page.find(word), std::string::npos) << word;

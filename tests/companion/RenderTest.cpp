@@ -1,5 +1,5 @@
-// The renderings of worked reports made in linalg, each on a few fixtures:
-// the plain text's layout and endings, the HTML's tables.
+// The plain text of worked reports on a few fixtures: its layout and its
+// endings.
 
 #include <gtest/gtest.h>
 
@@ -83,20 +83,6 @@ TEST(PlainText, RowOperationsPivotsAndEquivalence) {
     EXPECT_NE(text.find("\n~ ⎝  0  1  |  3⎠\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[2]"), std::string::npos) << text;
     EXPECT_TRUE(EndsWith(text, "x = -3\ny = 3\n")) << text;
-}
-
-TEST(Html, MatricesAreTablesAndTheAugmentedBarABorder) {
-    const std::string html = linalg::Html(linalg::Work(Method::Gauss, {{{"1", "2"}, {"3", "4"}}, {"5", "6"}}, '.'),
-                                          linalg::NumberStyle('.'));
-    EXPECT_TRUE(StartsWith(html, "<html><head><meta charset=\"utf-8\"></head><body>"));
-    EXPECT_NE(html.find("<p><b>Розширена матриця системи (A | b):</b></p>"), std::string::npos);
-    EXPECT_NE(html.find("<td align=\"right\">1</td><td align=\"right\">2</td><td align=\"right\" "
-                        "style=\"border-left: 1px solid black\">5</td>"),
-              std::string::npos)
-        << html;
-    EXPECT_NE(html.find("<b><u>1</u></b>"), std::string::npos) << "a pivot";
-    EXPECT_NE(html.find("R<sub>2</sub>"), std::string::npos);
-    EXPECT_TRUE(EndsWith(html, "</body></html>\n"));
 }
 
 }  // namespace

@@ -2,19 +2,7 @@
 # Kelvano_Act.exe as a command: runs with no display at all, prints the
 # report on standard output and exits 0; a bad entry gives the Ukrainian
 # message on standard error and exit status 2.
-set -u
-exe=$1
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-run() {  # run ARGS...: sets out, err, status
-    local errfile
-    errfile=$(mktemp)
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$exe" "$@" 2>"$errfile")
-    status=$?
-    err=$(cat "$errfile")
-    rm -f "$errfile"
-}
+. "$(dirname "$0")/command-line-run.sh"
 
 run --method det --matrix "1 2; 3 4"
 [ "$status" = 0 ] || fail "det: status $status ($err)"

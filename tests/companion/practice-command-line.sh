@@ -2,19 +2,7 @@
 # Kelvano_Act.exe's practice commands as a process: the variants' JSON the
 # same for the same seed, the answer check's verdicts and exit statuses, the
 # chain of row operations and its refusals.
-set -u
-exe=$1
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-run() {  # run ARGS...: sets out, err, status
-    local errfile
-    errfile=$(mktemp)
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$exe" "$@" 2>"$errfile")
-    status=$?
-    err=$(cat "$errfile")
-    rm -f "$errfile"
-}
+. "$(dirname "$0")/command-line-run.sh"
 
 run --generate 3 --size 3x4 --kind rank=2 --seed 11 --format json
 first=$out
