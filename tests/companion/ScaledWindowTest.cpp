@@ -64,8 +64,9 @@ TEST_F(MatrixWindowTest, ASystemOfSixFitsTheWidthOfASmallScreen) {
             const std::string name = (control->objectName() + " " + control->accessibleName()).toStdString();
             EXPECT_GE(place.left(), 0) << name;
             EXPECT_LE(place.right(), shownWidth - 1) << name;
-            if (qobject_cast<const QAbstractButton*>(control))
+            if (qobject_cast<const QAbstractButton*>(control)) {
                 EXPECT_GE(place.width(), control->minimumSizeHint().width()) << name << ": its caption cut short";
+            }
         }
     }
 }
