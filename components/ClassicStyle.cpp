@@ -135,7 +135,7 @@ private:
         painter->fillRect(item.rect, palette.brush(highlighted ? QPalette::Highlight : QPalette::Base));
         painter->setPen(palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(item.font);
-        painter->drawText(item.rect.adjusted(CellTextIndent(), CellTextIndent(), 0, 0),
+        painter->drawText(item.rect.adjusted(kCellTextLeft, CellTextTop(), 0, 0),
                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
         painter->restore();
         if (focusedCurrent) {
@@ -150,7 +150,7 @@ private:
 
 }  // namespace
 
-int CellTextIndent() { return ScaledToDisplay(2); }
+int CellTextTop() { return ScaledToDisplay(2); }
 
 QStyle* CreateClassicStyle() { return new ClassicStyle; }
 

@@ -17,9 +17,11 @@ class QStyle;
 
 namespace ui {
 
-// How far right of and below the cell's corner a cell's text starts: 2
-// pixels at 96 dpi, growing with the text on a desktop of larger fonts.
-int CellTextIndent();
+// A cell's text starts two pixels right of the cell's corner, where the
+// cell's open editor puts it, and CellTextTop() below it: two pixels at 96
+// dpi, growing with the text on a desktop of larger fonts, as the rows do.
+inline constexpr int kCellTextLeft = 2;
+int CellTextTop();
 
 QStyle* CreateClassicStyle();
 

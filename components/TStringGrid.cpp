@@ -45,10 +45,10 @@ public:
 
     // The editor covers its cell's width, however long the text grows, and
     // the cell's text line: it centres its text in its height, which puts the
-    // text where the cell draws it, CellTextIndent() from the cell's corner.
+    // text where the cell draws it, CellTextTop() below the cell's top.
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex&) const override {
-        const int line = editor->fontMetrics().height() + 2 * CellTextIndent();
+        const int line = editor->fontMetrics().height() + 2 * CellTextTop();
         editor->setGeometry(option.rect.x(), option.rect.y(), option.rect.width(),
                             std::min(line, option.rect.height()));
     }

@@ -11,6 +11,7 @@
 
 #include "tests/appearance/QtPrinting.h"
 #include "tests/mainwindow/MainWindowFixture.h"
+#include "components/ClassicStyle.h"
 #include "components/LineEditor.h"
 
 namespace {
@@ -99,7 +100,8 @@ TEST_F(ClassicDrawingTest, CellTextIsCutAtTheCellsEdgeWithoutEllipsis) {
 }
 
 // A cell's text stays put when its editor opens: the editor draws it where
-// the cell did, two pixels from the cell's corner. Each state is read over
+// the cell did, two pixels from the cell's corner at 96 dpi (four below it
+// at 192). Each state is read over
 // the text's own box (the focus rectangle and the caret lie outside it).
 TEST_F(ClassicDrawingTest, CellTextStaysPutWhenItsEditorOpens) {
     AcceptOrder(form, 2);
@@ -111,12 +113,13 @@ TEST_F(ClassicDrawingTest, CellTextStaysPutWhenItsEditorOpens) {
     const QRect cell = grid->visualRect(grid->model()->index(1, 1))
                            .translated(grid->viewport()->mapTo(form.Window(), QPoint(0, 0)));
     const QFontMetrics metrics(grid->font());
-    const QRect textBox(2, 2, metrics.horizontalAdvance(text), metrics.height());
+    const QPoint corner(ui::kCellTextLeft, ui::CellTextTop());
+    const QRect textBox(corner, QSize(metrics.horizontalAdvance(text), metrics.height()));
     QImage expected(cell.size(), QImage::Format_RGB32);
     expected.fill(Qt::white);
     QPainter painter(&expected);
     painter.setFont(grid->font());
-    painter.drawText(QRect(QPoint(2, 2), cell.size()), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawText(QRect(corner, cell.size()), Qt::AlignLeft | Qt::AlignTop, text);
     painter.end();
 
     const std::function<void()> kStates[] = {
