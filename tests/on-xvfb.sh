@@ -69,6 +69,8 @@ done
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 if $reader; then
   export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  # The readers' scripts share tests/reader.py.
+  export PYTHONPATH=$(cd "$(dirname "$0")" && pwd)${PYTHONPATH:+:$PYTHONPATH}
   dbus-run-session -- bash -c 'dbus-update-activation-environment DISPLAY && "$@"' on-xvfb "$@"
 else
   "$@"

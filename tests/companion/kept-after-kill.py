@@ -14,6 +14,8 @@ import time
 
 import pyatspi
 
+from reader import application, find, named, until
+
 SIZE = 6
 TAB = 0xFF09
 
@@ -24,35 +26,6 @@ def cell_text(row, col):
 
 def field_text(row):
     return str(row + 1) + "05"
-
-
-def find(accessible, test, depth=0):
-    if accessible is None or depth > 25:
-        return None
-    if test(accessible):
-        return accessible
-    for child in accessible:
-        found = find(child, test, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def named(name):
-    return lambda a: a.name == name and a.getRole() != pyatspi.ROLE_APPLICATION
-
-
-def application(process):
-    for _ in range(300):
-        if process.poll() is not None:
-            sys.exit(f"the companion ended with status {process.returncode} before it showed its window")
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == process.pid:
-                window = find(app, named("b1"))
-                if window is not None:
-                    return app
-        time.sleep(0.1)
-    sys.exit("the companion never appeared on the accessibility bus")
 
 
 def key(keysym):
@@ -73,17 +46,6 @@ def type_text(text):
         key(ord(character))
 
 
-def until(what, read, expected):
-    value = None
-    for _ in range(200):
-        value = read()
-        if value == expected:
-            return True
-        time.sleep(0.1)
-    print(f"{what}: read {value!r}, expected {expected!r}")
-    return False
-
-
 def start(program):
     return subprocess.Popen([program], stdout=subprocess.DEVNULL)
 
@@ -92,7 +54,7 @@ program = sys.argv[1]
 kept = os.path.join(os.environ["XDG_CONFIG_HOME"], "Kelvano", "Kelvano_Act.conf")
 first = start(program)
 try:
-    app = application(first)
+    app = application(first, ready=lambda app: find(app, named("b1")) is not None)
     for name in ("Кількість рівнянь", "Кількість невідомих"):
         find(app, named(name)).queryValue().currentValue = SIZE
     grid = find(app, lambda a: a.getRole() == pyatspi.ROLE_TABLE)
@@ -119,7 +81,7 @@ finally:
 second = start(program)
 failures = []
 try:
-    app = application(second)
+    app = application(second, ready=lambda app: find(app, named("b1")) is not None)
     for name in ("Кількість рівнянь", "Кількість невідомих"):
         if not until(name, lambda: int(find(app, named(name)).queryValue().currentValue), SIZE):
             failures.append(name)

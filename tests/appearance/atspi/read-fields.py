@@ -7,63 +7,39 @@
 #                                 accessibility on; run by tests/on-xvfb.sh --reader)
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-
-def find(accessible, name, depth=0):
-    if accessible is None or depth > 20:
-        return None
-    if accessible.name == name and accessible.getRole() != pyatspi.ROLE_APPLICATION:
-        return accessible
-    for child in accessible:
-        found = find(child, name, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def application(pid):
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                return app
-        time.sleep(0.1)
-    sys.exit("the program never appeared on the accessibility bus")
-
-
-def until(what, read, expected):
-    value = None
-    for _ in range(50):
-        value = read()
-        if value == expected:
-            return
-        time.sleep(0.1)
-    print(f"{what}: read {value!r}, expected {expected!r}")
-    failures.append(what)
+from reader import application, find, named, until
 
 
 failures = []
+
+
+def check(what, read, expected):
+    if not until(what, read, expected, seconds=5):
+        failures.append(what)
+
+
 driver = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 try:
     if driver.stdout.readline().strip() != "solved":
         sys.exit("the driver did not solve")
-    app = application(driver.pid)
-    x = find(app, "x")
-    b1 = find(app, "b1")
+    app = application(driver)
+    x = find(app, named("x"))
+    b1 = find(app, named("b1"))
     if x is None or b1 is None:
         sys.exit("no field named x or b1 over AT-SPI")
-    until("the text of x", lambda: x.queryText().getText(0, -1), "2")
-    until("the character count of x", lambda: x.queryText().characterCount, 1)
+    check("the text of x", lambda: x.queryText().getText(0, -1), "2")
+    check("the character count of x", lambda: x.queryText().characterCount, 1)
     driver.stdin.write("type\n")
     driver.stdin.flush()
     if driver.stdout.readline().strip() != "typed":
         sys.exit("the driver did not type")
-    until("the text of b1", lambda: b1.queryText().getText(0, -1), "12,5")
-    until("the caret of b1", lambda: b1.queryText().caretOffset, 3)
-    until("the selection of b1", lambda: b1.queryText().getSelection(0), (3, 4))
-    until("b1 is editable", lambda: b1.getState().contains(pyatspi.STATE_EDITABLE), True)
+    check("the text of b1", lambda: b1.queryText().getText(0, -1), "12,5")
+    check("the caret of b1", lambda: b1.queryText().caretOffset, 3)
+    check("the selection of b1", lambda: b1.queryText().getSelection(0), (3, 4))
+    check("b1 is editable", lambda: b1.getState().contains(pyatspi.STATE_EDITABLE), True)
 finally:
     driver.kill()
     driver.wait()
