@@ -15,10 +15,10 @@
 #include <string>
 
 #include "MatrixEntry.h"
+#include "ScreenshotWindow.h"
 #include "app/frame/Application.h"
 #include "companion/MatrixForm.h"
 #include "companion/PracticePanel.h"
-#include "rtl/DecimalSeparator.h"
 
 namespace {
 
@@ -38,15 +38,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     frame::TApplication application(argc, argv);
-    rtl::SetDecimalSeparator(',');
-    TMatrixForm* form = application.CreateForm<TMatrixForm>();
-    form->Show();
-    if (!QTest::qWaitForWindowExposed(form->Window())) {
-        std::cerr << "the window was never shown\n";
-        return 1;
-    }
-    form->Window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(form->Window())) std::cerr << "the window never became active\n";
+    TMatrixForm* form = ShowForScreenshot(application);
+    if (!form) return 1;
     form->SetSize(3, 3);
     EnterByTyping(*form, kSystem);
     form->ResultTabs->setCurrentWidget(form->Practice);

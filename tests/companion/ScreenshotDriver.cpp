@@ -31,9 +31,9 @@
 #include <map>
 
 #include "MatrixEntry.h"
+#include "ScreenshotWindow.h"
 #include "app/frame/Application.h"
 #include "companion/MatrixForm.h"
-#include "rtl/DecimalSeparator.h"
 
 namespace {
 
@@ -92,19 +92,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     frame::TApplication application(argc, argv);
-    // The screenshots show a Ukrainian desktop's decimal comma.
-    rtl::SetDecimalSeparator(',');
-    TMatrixForm* form = application.CreateForm<TMatrixForm>();
-    form->Show();
-    if (!QTest::qWaitForWindowExposed(form->Window())) {
-        std::cerr << "the window was never shown\n";
-        return 1;
-    }
+    TMatrixForm* form = ShowForScreenshot(application);
+    if (!form) return 1;
     const Scene& shown = scene->second;
     const int equations = int(shown.system.rows.size()), unknowns = int(shown.system.rows.front().size());
-    // Clicked cells take the keyboard only in the active window.
-    form->Window()->activateWindow();
-    (void)QTest::qWaitForWindowActive(form->Window());
     form->SetSize(equations, unknowns);
     EnterByTyping(*form, shown.system);
     QString out = QString::fromLocal8Bit(argv[1]);
