@@ -115,9 +115,21 @@ class Listener:
         self.driver = driver
         self.step = 0
         self.sent = 0
+        self.listened = False
         self.settling = False
         self.pending = []
         self.failures = []
+
+    def start(self):
+        """Sends marks until one is heard back: the program sends only the
+        events it has learnt a reader listens to, and it learns that a while
+        after the listener is registered."""
+        def probe():
+            if not self.listened:
+                self.send("mark")
+            return not self.listened
+        probe()
+        GLib.timeout_add(300, probe)
 
     def send(self, command):
         self.driver.stdin.write(command + "\n")
@@ -129,7 +141,11 @@ class Listener:
             mark = step_mark(event)
         except Exception:  # an object gone before it was asked
             return
-        if mark is None:
+        if not self.listened:
+            if mark == self.sent:  # every probe heard: the steps begin
+                self.listened = True
+                self.send(STEPS[0][0])
+        elif mark is None:
             self.pending.append(event)
         elif mark != self.sent:
             self.failures.append(f"mark {mark} after {self.sent} commands")
@@ -169,12 +185,13 @@ def main():
         if driver.stdout.readline().strip() != "ready":
             sys.exit("the window never became active")
         listener = Listener(driver)
+        # The marks' kind last: once a mark is heard, the program knows of every kind.
         pyatspi.Registry.registerEventListener(
             listener.on_event, "object:state-changed:focused", "object:state-changed:showing",
-            "object:property-change", "object:announcement",
-            "object:text-caret-moved", "object:text-selection-changed")
+            "object:announcement", "object:text-caret-moved", "object:text-selection-changed",
+            "object:property-change")
         GLib.timeout_add_seconds(40, lambda: (listener.failures.append("timed out"), pyatspi.Registry.stop()))
-        GLib.idle_add(lambda: listener.send(STEPS[0][0]) and False)
+        GLib.idle_add(lambda: listener.start() and False)
         pyatspi.Registry.start()
         if listener.step < len(STEPS):
             print(f"stopped at {STEPS[listener.step][0]!r} after {listener.step} steps")
