@@ -54,6 +54,10 @@ int CellModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() || !shown_ ? 0 : colCount_;
 }
 
+// The grid shows no headers, and a cell's name says its place: a screen
+// reader hears no numbered header before each column's cell.
+QVariant CellModel::headerData(int, Qt::Orientation, int) const { return {}; }
+
 QVariant CellModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole)

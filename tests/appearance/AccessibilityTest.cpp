@@ -55,7 +55,9 @@ TEST_F(AccessibilityTest, FieldNamesAreNotDrawn) {
     }
 }
 
-// A cell is named "a" + row + column, then its text: "a12 = 5".
+// A cell is named "a" + row + column, then its text: "a12 = 5"; the rows
+// and columns have no headers to read besides (a reader would say "2 column
+// header" before each cell of the second column).
 TEST_F(AccessibilityTest, CellsAreNamedByPlaceAndText) {
     AcceptOrder(form, 3);
     form.StringGrid1->SetCells(1, 0, "5");
@@ -79,6 +81,8 @@ TEST_F(AccessibilityTest, CellsAreNamedByPlaceAndText) {
         ASSERT_NE(face, nullptr) << cell.row << "," << cell.col;
         EXPECT_EQ(face->text(QAccessible::Name), cell.name);
         EXPECT_EQ(grid->model()->index(cell.row, cell.col).data(Qt::DisplayRole).toString(), cell.drawn);
+        EXPECT_EQ(table->tableInterface()->columnDescription(cell.col), QString());
+        EXPECT_EQ(table->tableInterface()->rowDescription(cell.row), QString());
     }
 }
 
