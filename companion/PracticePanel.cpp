@@ -6,8 +6,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -126,12 +126,7 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
             PrintReport(linalg::WorkedReport(chain_->Report(), {}), rtl::DecimalSeparator(), AskForPrinter, this);
     });
 
-    ChainView = new QPlainTextEdit(this);
-    ChainView->setReadOnly(true);
-    ChainView->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont fixed(QStringLiteral("DejaVu Sans Mono"));
-    fixed.setStyleHint(QFont::Monospace);
-    ChainView->setFont(fixed);
+    ChainView = new ReportView(this);
     MessageLabel = new QLabel(this);
     MessageLabel->setWordWrap(true);
     MessageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -253,9 +248,8 @@ void PracticePanel::Redo() {
 
 void PracticePanel::ShowChain() {
     const linalg::NumberStyle style(rtl::DecimalSeparator());
-    ChainView->setPlainText(Utf8(linalg::RenderPlainText(chain_->Report(), style)));
-    ChainView->moveCursor(QTextCursor::End);
-    ChainView->ensureCursorVisible();
+    ChainView->SetReport(chain_->Report(), style);
+    ChainView->verticalScrollBar()->setValue(ChainView->verticalScrollBar()->maximum());  // the newest step in view
     Say(chain_->Meaning(), false);
     UpdateControls();
 }

@@ -15,13 +15,13 @@
 #include <functional>
 #include <optional>
 
+#include "companion/ReportView.h"
 #include "companion/linalg/PracticeChain.h"
 #include "companion/linalg/Work.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -45,7 +45,7 @@ public:
     QPushButton* CompareButton = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* PrintButton = nullptr;
-    QPlainTextEdit* ChainView = nullptr;
+    ReportView* ChainView = nullptr;   // the chain typeset as the report tab sets a report
     QLabel* MessageLabel = nullptr;    // what the matrix means, or why a step was refused
     QLineEdit* AnswerEdit = nullptr;
     QPushButton* CheckAnswerButton = nullptr;

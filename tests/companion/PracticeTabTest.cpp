@@ -83,7 +83,7 @@ TEST_F(PracticeTabTest, ReducesAThreeByThreeSystemInNamedSteps) {
     EXPECT_EQ(practice().Chain()->Steps().size(), 9u);
     EXPECT_NE(message().find("у зведеному східчастому вигляді"), std::string::npos) << message();
     EXPECT_NE(message().find("x3 = -1"), std::string::npos) << message();
-    const std::string chain = practice().ChainView->toPlainText().toStdString();
+    const std::string chain = practice().ChainView->PlainText().toStdString();
     EXPECT_NE(chain.find("R₃ − 4R₂ → R₃:"), std::string::npos) << chain;
     EXPECT_NE(chain.find("1/2·R₁ → R₁:"), std::string::npos) << chain;
     EXPECT_NE(chain.find("\n~ "), std::string::npos) << chain;
