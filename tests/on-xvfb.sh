@@ -21,50 +21,30 @@ if $reader; then
 fi
 
 work=$(mktemp -d)
-servers=()
-trap 'kill "${servers[@]}" 2>/dev/null; wait; rm -rf "$work"' EXIT
+server=
+trap '[ -n "$server" ] && kill $server 2>/dev/null; wait; rm -rf "$work"' EXIT
 
-# True once display :$1 answers an X connection setup with success: the
-# server has taken the display and lets a client in.
-takes_clients() {
-  /usr/bin/python3 - "$1" <<'PYTHON'
-import socket, sys
-client = socket.socket(socket.AF_UNIX)
-client.settimeout(5)
-try:
-    client.connect("\0/tmp/.X11-unix/X" + sys.argv[1])
-except OSError:
-    client.connect("/tmp/.X11-unix/X" + sys.argv[1])
-client.sendall(b"l\0\x0b\0\0\0\0\0\0\0\0\0")  # little-endian, protocol 11.0, no authorisation
-sys.exit(0 if client.recv(1) == b"\1" else 1)
-PYTHON
-}
-
-# Starts a server on a display it picks itself among the free ones, and waits
-# until it takes clients; another test's server starting or stopping at the
-# same moment can cost a try. A server that never takes clients is left
-# running until the end, so the next try picks another display.
-start_server() {
-  : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  servers+=($!)
-  for _ in $(seq 200); do
-    if [ "$(tail -c 1 "$work/display")" = "" ] && [ -s "$work/display" ]; then
-      display=$(head -n 1 "$work/display")
-      takes_clients "$display" 2>/dev/null && return 0
-    fi
-    kill -0 "${servers[-1]}" 2>/dev/null || break
-    sleep 0.1
-  done
-  return 1
-}
-
-for try in 1 2 3; do
-  start_server && break
-  echo "Xvfb did not start (try $try):"
-  cat "$work/xvfb.log"
-  [ $try = 3 ] && exit 1
+# The server picks a free display and writes its number once it takes
+# clients. -noreset keeps it as it is when its last client leaves: the
+# accessibility bus launcher connects and leaves at the session's start, and
+# a server resetting then turns away the program starting beside it.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+display=
+for _ in $(seq 300); do
+  # The number is written whole with its line end.
+  if [ -s "$work/display" ] && [ -z "$(tail -c 1 "$work/display")" ]; then
+    display=$(head -n 1 "$work/display")
+    break
+  fi
+  kill -0 $server 2>/dev/null || break
+  sleep 0.1
 done
+if [ -z "$display" ]; then
+  echo "Xvfb did not start:"
+  cat "$work/xvfb.log"
+  exit 1
+fi
 
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 if $reader; then
