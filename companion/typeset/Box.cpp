@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace typeset {
 
@@ -24,6 +25,21 @@ void Box::Append(const Box& other) {
     width += other.width;
 }
 
+namespace {
+
+// A rule as painted: at least one device pixel across each way, on whole
+// pixels where it is thinner, since a thinner rule that falls between the
+// pixels' centres would not be drawn at all (the vector painters of PDF
+// and print have pixels too fine for this to change anything).
+QRectF Visible(const QRectF& rule, const QTransform& toDevice) {
+    QRectF device = toDevice.mapRect(rule);
+    if (device.width() < 1) device = QRectF(std::floor(device.center().x()), device.top(), 1, device.height());
+    if (device.height() < 1) device = QRectF(device.left(), std::floor(device.center().y()), device.width(), 1);
+    return toDevice.inverted().mapRect(device);
+}
+
+}  // namespace
+
 void Box::Paint(QPainter& painter, QPointF origin) const {
     const QColor ink = painter.pen().color();
     for (const Ink& piece : inks) {
@@ -33,7 +49,7 @@ void Box::Paint(QPainter& painter, QPointF origin) const {
             painter.drawText(piece.at + origin, piece.text);
             break;
         case Ink::Kind::Rule:
-            painter.fillRect(piece.rule.translated(origin), ink);
+            painter.fillRect(Visible(piece.rule.translated(origin), painter.deviceTransform()), ink);
             break;
         case Ink::Kind::Stroke:
             painter.save();

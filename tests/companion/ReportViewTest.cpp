@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <string>
 
 #include "MatrixEntry.h"
 #include "MatrixWindowFixture.h"
@@ -58,10 +59,10 @@ Ink InkOf(const QImage& image, int fromX = 0) {
 
 class ReportViewTest : public ::testing::Test {
 protected:
-    // A view showing one display: "A = " then the block.
-    QImage Show(const linalg::MatrixBlock& block, qreal ratio) {
+    // A view showing one display: the text, "A = " unless given, then the block.
+    QImage Show(const linalg::MatrixBlock& block, qreal ratio, const std::string& before = "A = ") {
         linalg::ReportBuilder report;
-        report.Display().Text("A = ").Block(block);
+        report.Display().Text(before).Block(block);
         view.SetReport(report.lines, linalg::NumberStyle('.'));
         view.resize(400, 200);
         view.show();
@@ -93,6 +94,18 @@ TEST_F(ReportViewTest, BracketsAndBarsAreDistinct) {
         EXPECT_GE(bars.longestStroke, bars.Height() * 9 / 10);
         EXPECT_LT(brackets.longestStroke, brackets.Height() * 2 / 3);
         EXPECT_GT(brackets.Height(), QFontMetrics(view.font()).lineSpacing() * ratio);
+    }
+}
+
+// The augmented bar, thinner than a pixel, is drawn wherever the text
+// before it puts it: a rule that fell between the pixels' centres once
+// vanished from a practice chain's first matrix.
+TEST_F(ReportViewTest, AnAugmentedBarIsDrawnWhereverItFalls) {
+    const linalg::MatrixBlock augmented(twoByTwo, linalg::MatrixBlock::Frame::Parentheses, 1);
+    for (const std::string before : {"", "A", "A =", "A = ", "~ ", "x", "xx", "1", "11", "111", "W"}) {
+        SCOPED_TRACE(before);
+        const Ink ink = InkOf(Show(augmented, 1.0, before));
+        EXPECT_GE(ink.longestStroke, ink.Height() * 9 / 10) << "no straight bar";
     }
 }
 
