@@ -248,7 +248,7 @@ void PracticePanel::Redo() {
 
 void PracticePanel::ShowChain() {
     const linalg::NumberStyle style(rtl::DecimalSeparator());
-    ChainView->SetReport(chain_->Report(), style);
+    ChainView->SetReport(chain_->Chain(), style);  // what it means goes below, in the message
     ChainView->verticalScrollBar()->setValue(ChainView->verticalScrollBar()->maximum());  // the newest step in view
     Say(chain_->Meaning(), false);
     UpdateControls();

@@ -172,7 +172,7 @@ std::vector<ReportLine> PracticeChain::Meaning() const {
     return report.lines;
 }
 
-std::vector<ReportLine> PracticeChain::Report() const {
+std::vector<ReportLine> PracticeChain::Chain() const {
     ReportBuilder report;
     report.Caption("Перетворення рядків");
     const int bar = BarBeforeColumn();
@@ -181,6 +181,12 @@ std::vector<ReportLine> PracticeChain::Report() const {
         report.Sentence(RowOperationMarkup(step.operation) + ":");
         report.Display().Text("~ ").Block(MatrixBlock(step.after, MatrixBlock::Frame::Parentheses, bar));
     }
+    return report.lines;
+}
+
+std::vector<ReportLine> PracticeChain::Report() const {
+    ReportBuilder report;
+    report.Append(Chain());
     report.Append(Meaning());
     return report.lines;
 }

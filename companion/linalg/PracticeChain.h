@@ -58,8 +58,9 @@ public:
     bool IsEchelon() const;
     bool IsReduced() const;
 
-    // The start, each operation with "~" and its matrix, and what the
-    // current matrix means.
+    // The start, then each operation with "~" and its matrix.
+    std::vector<ReportLine> Chain() const;
+    // The chain, then what the current matrix means.
     std::vector<ReportLine> Report() const;
     // "echelon: yes|no" and "reduced: yes|no": the form in words a program
     // reading the command line's chain can rely on.

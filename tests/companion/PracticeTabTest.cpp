@@ -87,9 +87,9 @@ TEST_F(PracticeTabTest, ReducesAThreeByThreeSystemInNamedSteps) {
     EXPECT_NE(chain.find("R₃ − 4R₂ → R₃:"), std::string::npos) << chain;
     EXPECT_NE(chain.find("1/2·R₁ → R₁:"), std::string::npos) << chain;
     EXPECT_NE(chain.find("\n~ "), std::string::npos) << chain;
-    // What the form means, in the window's language alone.
-    EXPECT_NE(chain.find("у зведеному східчастому вигляді"), std::string::npos) << chain;
-    EXPECT_EQ(chain.find("echelon"), std::string::npos) << chain;
+    // What the form means is said once, below the chain, in the window's language alone.
+    EXPECT_EQ(chain.find("у зведеному східчастому вигляді"), std::string::npos) << chain;
+    EXPECT_EQ(message().find("echelon"), std::string::npos) << message();
 }
 
 TEST_F(PracticeTabTest, GoesBackAndForwardAlongTheChain) {
