@@ -238,9 +238,10 @@ int Rows(const std::vector<std::string>& arguments, char separator) {
             throw linalg::RowOperationError("Крок " + std::to_string(k + 1) + ": " + error.what());
         }
     }
-    std::vector<linalg::ReportLine> lines = chain.Report();
-    for (linalg::ReportLine& line : chain.FormLines()) lines.push_back(std::move(line));
-    WriteSheet(lines, format, ValueOr(values, "--output", ""), separator);
+    linalg::ReportBuilder sheet;
+    sheet.Append(chain.Report());
+    sheet.Append(chain.FormLines());
+    WriteSheet(sheet.lines, format, ValueOr(values, "--output", ""), separator);
     return 0;
 }
 
