@@ -8,7 +8,7 @@
 # object:announcement or, on a Qt without one, as the status object becoming
 # showing with the verdict for its name.
 #
-#   hear-keys.py DRIVER          (run by run-atspi-test.sh; KELVANO_HEAR_ALL=1
+#   hear-keys.py DRIVER          (run by tests/on-xvfb.sh --reader; KELVANO_HEAR_ALL=1
 #                                 prints every event heard)
 import os
 import subprocess
@@ -111,10 +111,11 @@ class Listener:
     order with the mark (a focus event may come just after it); none has
     been seen to come later than the next command's mark."""
 
-    def __init__(self, driver):
-        self.driver = driver
+    def __init__(self):
+        self.driver = None
         self.step = 0
         self.sent = 0
+        self.heard_any = False
         self.listened = False
         self.settling = False
         self.pending = []
@@ -123,11 +124,14 @@ class Listener:
     def start(self):
         """Sends marks until one is heard back: the program sends only the
         events it has learnt a reader listens to, and it learns that a while
-        after the listener is registered."""
+        after the listener is registered. Probing stops at the first mark
+        heard, however old, so that on a slow machine, where a mark takes
+        longer to come back than the pause between probes, the last one sent
+        is still awaited rather than always overtaken."""
         def probe():
-            if not self.listened:
+            if not self.heard_any:
                 self.send("mark")
-            return not self.listened
+            return not self.heard_any
         probe()
         GLib.timeout_add(300, probe)
 
@@ -142,6 +146,7 @@ class Listener:
         except Exception:  # an object gone before it was asked
             return
         if not self.listened:
+            self.heard_any = self.heard_any or mark is not None
             if mark == self.sent:  # every probe heard: the steps begin
                 self.listened = True
                 self.send(STEPS[0][0])
@@ -180,20 +185,27 @@ class Listener:
 
 
 def main():
+    # The listener is registered before the program starts, as a screen reader
+    # runs before the programs it reads: the program asks the registry which
+    # events are listened to when it starts, and a listener registered while
+    # it is still connecting may never reach it. The marks' kind last: once a
+    # mark is heard, the program knows of every kind.
+    listener = Listener()
+    pyatspi.Registry.registerEventListener(
+        listener.on_event, "object:state-changed:focused", "object:state-changed:showing",
+        "object:announcement", "object:text-caret-moved", "object:text-selection-changed",
+        "object:property-change")
     driver = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    listener.driver = driver
     try:
         if driver.stdout.readline().strip() != "ready":
             sys.exit("the window never became active")
-        listener = Listener(driver)
-        # The marks' kind last: once a mark is heard, the program knows of every kind.
-        pyatspi.Registry.registerEventListener(
-            listener.on_event, "object:state-changed:focused", "object:state-changed:showing",
-            "object:announcement", "object:text-caret-moved", "object:text-selection-changed",
-            "object:property-change")
         GLib.timeout_add_seconds(40, lambda: (listener.failures.append("timed out"), pyatspi.Registry.stop()))
         GLib.idle_add(lambda: listener.start() and False)
         pyatspi.Registry.start()
-        if listener.step < len(STEPS):
+        if not listener.heard_any:
+            print(f"no mark heard back of {listener.sent} sent")
+        elif listener.step < len(STEPS):
             print(f"stopped at {STEPS[listener.step][0]!r} after {listener.step} steps")
         sys.exit(1 if listener.failures else 0)
     finally:
