@@ -95,11 +95,26 @@ std::vector<int> ChoosePivots(int rank, int columns, Generator& random) {
     return pivots;
 }
 
-Rational Answer(const VariantRequest& request, Generator& random) {
-    const int denominator = random.Between(1, request.denominator);
+Rational Answer(int largestDenominator, Generator& random) {
+    const int denominator = random.Between(1, largestDenominator);
     Rational value(random.Between(-kLargestAnswer * denominator, kLargestAnswer * denominator), denominator);
     value.canonicalize();
     return value;
+}
+
+// b = P·v for values v of the pivot unknowns, whole as the entries are:
+// fractional values where a few tries make every b whole, whole ones after.
+std::vector<Rational> RightHandSides(const Matrix& p, int largestDenominator, Generator& random) {
+    std::vector<Rational> b;
+    for (int attempt = 0;; ++attempt) {
+        const int denominator = attempt < kTriesForWholeRightHandSides ? largestDenominator : 1;
+        std::vector<Rational> values(p.Columns());
+        for (Rational& value : values) value = Answer(denominator, random);
+        b.assign(p.Rows(), 0);
+        for (int row = 0; row < p.Rows(); ++row)
+            for (int k = 0; k < p.Columns(); ++k) b[row] += p(row, k) * values[k];
+        if (std::all_of(b.begin(), b.end(), [](const Rational& v) { return v.get_den() == 1; })) return b;
+    }
 }
 
 bool InRange(const Rational& value, const VariantRequest& request) {
@@ -177,16 +192,7 @@ bool TryVariant(const VariantRequest& request, Generator& random, std::vector<Va
     Matrix a(request.rows, request.columns);
     if (!MakeMatrix(request, pivots, p, random, a)) return false;
 
-    // Fractional answers with whole right-hand sides where a few tries find them.
-    std::vector<Rational> b;
-    for (int attempt = 0; attempt < kTriesForWholeRightHandSides; ++attempt) {
-        std::vector<Rational> values(rank);
-        for (Rational& value : values) value = Answer(request, random);
-        b.assign(request.rows, 0);
-        for (int row = 0; row < request.rows; ++row)
-            for (int k = 0; k < rank; ++k) b[row] += p(row, k) * values[k];
-        if (std::all_of(b.begin(), b.end(), [](const Rational& v) { return v.get_den() == 1; })) break;
-    }
+    std::vector<Rational> b = RightHandSides(p, request.denominator, random);
     if (request.kind == VariantKind::None) {
         const int magnitude = random.Between(1, 3);
         b[random.Between(0, request.rows - 1)] += random.Between(0, 1) == 0 ? -magnitude : magnitude;

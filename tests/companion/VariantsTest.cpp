@@ -50,8 +50,8 @@ VariantRequest Request(const Shape& shape, int count) {
     return request;
 }
 
-// Every variant: of the kind and rank asked, entries in range, answers within
-// the bound, distinct, and its answer the one the checker accepts.
+// Every variant: of the kind and rank asked, entries in range, right-hand
+// sides whole, answers within the bound, distinct, and its answer the one the checker accepts.
 TEST(Variants, DistinctAndExactlyOfTheKindAsked) {
     constexpr int kCount = 8;
     for (const Shape& shape : kShapes) {
@@ -86,7 +86,10 @@ TEST(Variants, DistinctAndExactlyOfTheKindAsked) {
                     EXPECT_TRUE(entry >= -9 && entry <= 9) << entry.get_str();
                     key += entry.get_str() + ",";
                 }
-            for (const auto& value : system.B()) key += value.get_str() + ";";
+            for (const auto& value : system.B()) {
+                EXPECT_EQ(value.get_den(), 1) << "a right-hand side " << value.get_str();
+                key += value.get_str() + ";";
+            }
             EXPECT_TRUE(seen.insert(key).second) << "a repeated variant " << variant.number;
 
             linalg::StudentAnswer answer;
