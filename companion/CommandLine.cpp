@@ -49,7 +49,7 @@ std::string Usage() {
         name.resize(std::max<size_t>(name.size() + 2, 14), ' ');
         usage += "  " + name + row.help + "\n";
     }
-    return usage;
+    return usage + "Вправи:\n" + PracticeUsage();
 }
 
 // An option's text, or the file or standard input it names with "@".

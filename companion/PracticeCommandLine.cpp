@@ -27,15 +27,17 @@ namespace companion {
 namespace {
 
 constexpr int kWrong = 1;
+constexpr int kNotWritten = 1;
 constexpr int kBadInput = 2;
 
 constexpr const char* kUsage =
-    "Використання:\n"
-    "  Kelvano_Act.exe --generate COUNT --size MxN --kind unique|none|infinite|rank=R [--entries -9..9]\n"
-    "      [--denominator D] [--seed S] [--worked] --format text|html|latex|pdf|odt|docx|json [--output FILE] [--key FILE]\n"
-    "  Kelvano_Act.exe --check --matrix \"2 1; 1 3\" --rhs \"5; 10\" --answer \"1; 3\"\n"
+    "  Kelvano_Act.exe --generate КІЛЬКІСТЬ --size MxN --kind unique|none|infinite|rank=R [--entries -9..9]\n"
+    "      [--denominator D] [--seed S] [--worked] --format text|html|latex|pdf|odt|docx|json\n"
+    "      [--output ФАЙЛ] [--key ФАЙЛ] — варіанти завдань і ключ з відповідями;\n"
+    "  Kelvano_Act.exe --check --matrix \"2 1; 1 3\" --rhs \"5; 10\" --answer \"1; 3\" — перевірка відповіді\n"
+    "      (--answer none — «немає розв'язків», \"1 - 2*t1; t1\" — загальний розв'язок);\n"
     "  Kelvano_Act.exe --method rows --matrix \"1 2; 3 4\" [--rhs \"5; 6\"] --ops \"R2 - 3R1 -> R2; R1 <-> R2\"\n"
-    "      [--format text|html|latex|pdf|odt|docx --output FILE]\n";
+    "      [--format text|html|latex|pdf|odt|docx --output ФАЙЛ] — перетворення рядків, ланцюжок матриць.\n";
 
 // The options of each command.
 const OptionSet kGenerateOptions{
@@ -255,6 +257,8 @@ bool AsksForRows(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
+const char* PracticeUsage() { return kUsage; }
+
 std::optional<int> RunPracticeCommandLine(int argc, char** argv) {
     const std::vector<std::string> arguments = ArgumentsOf(argc, argv);
     const bool generate = Given(arguments, "--generate");
@@ -267,14 +271,17 @@ std::optional<int> RunPracticeCommandLine(int argc, char** argv) {
         if (generate) return Generate(arguments, separator);
         if (check) return Check(arguments, separator);
         return Rows(arguments, separator);
-    } catch (const Exception& error) {  // a bad entry, a file not written
+    } catch (const EConvertError& error) {  // a bad entry, in the window's words
         std::cerr << rtl::Utf8FromWin1251(error.Message()) << "\n";
+    } catch (const Exception& error) {  // a file not written, as for a report
+        std::cerr << rtl::Utf8FromWin1251(error.Message()) << "\n";
+        return kNotWritten;
     } catch (const linalg::RowOperationError& error) {
         std::cerr << error.what() << "\n";
     } catch (const linalg::AnswerFormatError& error) {
         std::cerr << error.what() << "\n";
     } catch (const std::invalid_argument& error) {
-        std::cerr << "Kelvano_Act.exe: " << error.what() << "\n" << kUsage;
+        std::cerr << "Kelvano_Act.exe: " << error.what() << "\nВикористання:\n" << kUsage;
     }
     return kBadInput;
 }

@@ -19,8 +19,9 @@
 // --method rows --matrix … [--rhs …] --ops "op; op; …" [--format …]: the
 //   chain of matrices, ending "echelon: yes|no" and "reduced: yes|no"; a bad
 //   operation is a Ukrainian message and exit 2.
-// Messages are Ukrainian UTF-8 on standard error; other bad arguments exit 2
-// with a usage note.
+// Messages are Ukrainian UTF-8 on standard error; a file that cannot be
+// written exits 1, as for a report; other bad arguments exit 2 with a usage
+// note.
 
 #include <optional>
 
@@ -29,5 +30,8 @@ namespace companion {
 // The exit status when the arguments ask for one of these commands (any of
 // --generate, --check, "--method rows"); std::nullopt otherwise.
 std::optional<int> RunPracticeCommandLine(int argc, char** argv);
+
+// The usage lines of these commands, each line indented, for --help.
+const char* PracticeUsage();
 
 }  // namespace companion

@@ -206,8 +206,8 @@ AnswerVerdict CheckAnswer(const LinearSystem& system, const StudentAnswer& answe
                      {freedom == 0 ? "Розв'язок єдиний (rank A = " + Count(truth.rankA) +
                                          " = числу невідомих): параметрів у відповіді бути не повинно, а їх " +
                                          Count(parameters) + "."
-                                   : "Загальний розв'язок має n − rank A = " + Count(unknowns) + " − " +
-                                         Count(truth.rankA) + " = " + Count(freedom) + " парам., а у відповіді " +
+                                   : "Параметрів у загальному розв'язку n − rank A = " + Count(unknowns) + " − " +
+                                         Count(truth.rankA) + " = " + Count(freedom) + ", а у відповіді — " +
                                          Count(parameters) + "."});
     const std::vector<Rational> zeros(static_cast<size_t>(a.Rows()));  // A·direction must be 0 in every equation
     for (size_t k = 0; k < parameters; ++k) {
@@ -231,8 +231,8 @@ AnswerVerdict CheckAnswer(const LinearSystem& system, const StudentAnswer& answe
             break;
         }
         return wrong(AnswerFault::MissesSolutions, "відповідь дає не всі розв'язки.",
-                     {"Загальний розв'язок має n − rank A = " + Count(freedom) +
-                          " незалежних парам., а відповідь — " + Count(spanned) + ".",
+                     {"Незалежних параметрів у загальному розв'язку n − rank A = " + Count(freedom) +
+                          ", а у відповіді — " + Count(spanned) + ".",
                       "Наприклад, x = " + VectorText(missed) + " — розв'язок, якого відповідь не дає."});
     }
     verdict.verdict = "Правильно.";

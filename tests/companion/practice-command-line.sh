@@ -26,6 +26,15 @@ run --generate 2 --size 2x3 --kind infinite --format pdf --output "$workdir/shee
     fail "generate pdf: status $status ($err)"
 run --generate 2 --size 2x3 --kind infinite --format pdf
 [ "$status" = 2 ] || fail "generate pdf to standard output: status $status"
+# A file that cannot be written is status 1, as for a report; --help shows
+# these commands beside the methods.
+run --generate 2 --size 2x2 --kind unique --format text --output "$workdir/missing/sheet.txt"
+[ "$status" = 1 ] && grep -q 'Не вдалося записати файл' <<<"$err" || fail "generate unwritable: $status $err"
+run --method rows --matrix "1 2; 3 4" --ops "R2 - 3R1 -> R2" --format odt --output "$workdir/missing/chain.odt"
+[ "$status" = 1 ] || fail "rows unwritable: status $status"
+run --help
+grep -q -- '--generate КІЛЬКІСТЬ' <<<"$out" && grep -q -- '--check --matrix' <<<"$out" &&
+    grep -q -- '--method rows' <<<"$out" || fail "--help: no practice commands"
 
 run --generate 2 --size 7x2 --kind unique --format text
 [ "$status" = 2 ] || fail "generate 7x2: status $status"
