@@ -1,8 +1,10 @@
 #include "companion/linalg/Variants.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "companion/linalg/PracticeText.h"
 #include "companion/linalg/RationalText.h"
@@ -18,10 +20,11 @@ namespace {
 constexpr int kTriesPerVariant = 2000;
 // Tries for one column of A = P·E to land in the range.
 constexpr int kTriesPerColumn = 50;
-// The integers beside the pivots of E, and the largest |value| of an answer's numerator per denominator unit.
+// The integers beside the pivots of E, and the largest |value| of an answer.
 constexpr int kLargestCoupling = 2;
-constexpr int kTriesForWholeRightHandSides = 20;
 constexpr int kLargestAnswer = 5;
+// The largest denominator a request may ask for: "simple fractions".
+constexpr int kLargestDenominator = 100;
 
 // SplitMix64 (Steele, Lea, Flood): 64 bits a call, the same everywhere.
 class Generator {
@@ -33,14 +36,18 @@ public:
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return z ^ (z >> 31);
     }
-    // Uniform in [lowest, highest]: draws above the last whole multiple of the span are redrawn.
-    int Between(int lowest, int highest) {
-        const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(highest) - lowest) + 1;
+    // Uniform in [lowest, highest] (a span below 2^63): draws above the
+    // last whole multiple of the span are redrawn.
+    std::int64_t Between(std::int64_t lowest, std::int64_t highest) {
+        const std::uint64_t span = static_cast<std::uint64_t>(highest - lowest) + 1;
         const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
         std::uint64_t draw;
         do draw = Next();
         while (draw >= limit);
-        return static_cast<int>(static_cast<std::int64_t>(lowest) + static_cast<std::int64_t>(draw % span));
+        return lowest + static_cast<std::int64_t>(draw % span);
+    }
+    int Between(int lowest, int highest) {
+        return static_cast<int>(Between(std::int64_t{lowest}, std::int64_t{highest}));
     }
 
 private:
@@ -66,7 +73,8 @@ void CheckRequest(const VariantRequest& request) {
     if (m < 1 || m > kLargestSize || n < 1 || n > kLargestSize)
         Refuse("Розмір системи — від 1 × 1 до " + std::to_string(kLargestSize) + " × " + std::to_string(kLargestSize) + ".");
     if (request.lowestEntry > request.highestEntry) Refuse("Порожній проміжок елементів.");
-    if (request.denominator < 1) Refuse("Найбільший знаменник відповіді має бути не менше 1.");
+    if (request.denominator < 1 || request.denominator > kLargestDenominator)
+        Refuse("Найбільший знаменник відповіді — від 1 до " + std::to_string(kLargestDenominator) + ".");
     switch (request.kind) {
     case VariantKind::Unique:
         if (m < n) Refuse("Єдиний розв'язок можливий, лише коли рівнянь не менше, ніж невідомих.");
@@ -95,26 +103,60 @@ std::vector<int> ChoosePivots(int rank, int columns, Generator& random) {
     return pivots;
 }
 
-Rational Answer(int largestDenominator, Generator& random) {
-    const int denominator = random.Between(1, largestDenominator);
-    Rational value(random.Between(-kLargestAnswer * denominator, kLargestAnswer * denominator), denominator);
-    value.canonicalize();
-    return value;
+// The values of the r pivot unknowns: numerators over one denominator, from
+// 1 (whole values) to the bound.
+struct PivotValues {
+    std::vector<std::int64_t> numerators;
+    std::int64_t denominator;
+};
+
+PivotValues ChooseValues(int rank, int largestDenominator, Generator& random) {
+    PivotValues values{std::vector<std::int64_t>(rank), random.Between(1, largestDenominator)};
+    for (std::int64_t& numerator : values.numerators)
+        numerator = random.Between(-kLargestAnswer * values.denominator, kLargestAnswer * values.denominator);
+    return values;
 }
 
-// b = P·v for values v of the pivot unknowns, whole as the entries are:
-// fractional values where a few tries make every b whole, whole ones after.
-std::vector<Rational> RightHandSides(const Matrix& p, int largestDenominator, Generator& random) {
-    std::vector<Rational> b;
-    for (int attempt = 0;; ++attempt) {
-        const int denominator = attempt < kTriesForWholeRightHandSides ? largestDenominator : 1;
-        std::vector<Rational> values(p.Columns());
-        for (Rational& value : values) value = Answer(denominator, random);
-        b.assign(p.Rows(), 0);
-        for (int row = 0; row < p.Rows(); ++row)
-            for (int k = 0; k < p.Columns(); ++k) b[row] += p(row, k) * values[k];
-        if (std::all_of(b.begin(), b.end(), [](const Rational& v) { return v.get_den() == 1; })) return b;
+std::int64_t Modulo(std::int64_t value, std::int64_t modulus) { return (value % modulus + modulus) % modulus; }
+
+// The x with a·x ≡ 1 (mod m), for a prime to m.
+std::int64_t InverseModulo(std::int64_t a, std::int64_t m) {
+    std::int64_t r0 = m, r1 = Modulo(a, m), s0 = 0, s1 = 1;
+    while (r1 != 0) {
+        const std::int64_t q = r0 / r1;
+        r0 = std::exchange(r1, r0 - q * r1);
+        s0 = std::exchange(s1, s0 - q * s1);
     }
+    return Modulo(s0, m);
+}
+
+// P (m × r, entries in the range) with every row's sum of entries times the
+// numerators a multiple of the denominator, so that b = P·values is whole as
+// the entries are: in each row the entry at a numerator prime to the
+// denominator is drawn among the range's values that make it so. False when
+// no numerator is prime to the denominator or the range holds no such value.
+bool MakeFactor(const VariantRequest& request, const PivotValues& values, Generator& random, Matrix& p) {
+    const std::int64_t d = values.denominator;
+    const std::vector<std::int64_t>& y = values.numerators;
+    const auto key = std::find_if(y.begin(), y.end(), [d](std::int64_t n) { return std::gcd(n, d) == 1; });
+    if (key == y.end()) return false;
+    const int k = static_cast<int>(key - y.begin());
+    const std::int64_t inverse = InverseModulo(*key, d);
+    for (int row = 0; row < p.Rows(); ++row) {
+        std::int64_t sum = 0;  // of the row's other products, modulo d
+        for (int j = 0; j < p.Columns(); ++j) {
+            if (j == k) continue;
+            const std::int64_t entry = random.Between(request.lowestEntry, request.highestEntry);
+            p(row, j) = entry;
+            sum = Modulo(sum + Modulo(entry, d) * Modulo(y[j], d), d);
+        }
+        const std::int64_t wanted = Modulo(-sum * inverse, d);  // the key entry's residue
+        const std::int64_t first = request.lowestEntry + Modulo(wanted - request.lowestEntry, d);
+        if (first > request.highestEntry) return false;
+        const std::int64_t entry = first + d * random.Between(std::int64_t{0}, (request.highestEntry - first) / d);
+        p(row, k) = entry;
+    }
+    return true;
 }
 
 bool InRange(const Rational& value, const VariantRequest& request) {
@@ -185,14 +227,18 @@ bool TryVariant(const VariantRequest& request, Generator& random, std::vector<Va
                 std::set<std::string>& seen) {
     const int rank = ChooseRank(request, random);
     const std::vector<int> pivots = ChoosePivots(rank, request.columns, random);
+    const PivotValues values = ChooseValues(rank, request.denominator, random);
     Matrix p(request.rows, rank);
-    for (int row = 0; row < request.rows; ++row)
-        for (int k = 0; k < rank; ++k) p(row, k) = random.Between(request.lowestEntry, request.highestEntry);
-    if (Rank(p) != rank) return false;
+    if (!MakeFactor(request, values, random, p) || Rank(p) != rank) return false;
     Matrix a(request.rows, request.columns);
     if (!MakeMatrix(request, pivots, p, random, a)) return false;
 
-    std::vector<Rational> b = RightHandSides(p, request.denominator, random);
+    std::vector<Rational> b(request.rows);
+    for (int k = 0; k < rank; ++k) {
+        Rational value(mpz_class(values.numerators[k]), mpz_class(values.denominator));
+        value.canonicalize();
+        for (int row = 0; row < request.rows; ++row) b[row] += p(row, k) * value;
+    }
     if (request.kind == VariantKind::None) {
         const int magnitude = random.Between(1, 3);
         b[random.Between(0, request.rows - 1)] += random.Between(0, 1) == 0 ? -magnitude : magnitude;

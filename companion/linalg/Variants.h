@@ -12,14 +12,15 @@
 //   VariantsJson(request.seed, variants);  // {"seed": 1, "variants": [...]}
 //
 // How a system is made: the answer's shape is chosen first (the rank r and
-// the pivot columns, the first always the first column), a reduced row echelon form E with those pivots and
-// small integers beside them, and r values with denominators up to the
-// bound; A = P·E for a random P of rank r with entries in the range (column
-// by column, retried until A's entries are in the range and none is a
-// column of zeros), and b = P·c (the values redrawn a few times in search of
-// whole b; fractional answers may leave fractions in b), plus one nudge outside the column space for a system with no solutions.
-// Every variant is then solved by Gauss–Jordan and kept only when it is
-// exactly of the kind asked, with answers within the bound, and unlike
+// the pivot columns, the first always the first column), a reduced row
+// echelon form E with those pivots and small integers beside them, and r
+// values over one denominator from 1 to the bound; then P, m × r with entries
+// in the range, each row's entry at one value drawn so that the row times the
+// values is whole; A = P·E (column by column, retried until A's entries are
+// in the range and none is a column of zeros) and b = P·values, whole as the
+// entries are, plus one nudge outside the column space for a system with no
+// solutions. Every variant is then solved by Gauss–Jordan and kept only when
+// it is exactly of the kind asked, with answers within the bound, and unlike
 // every variant before it.
 
 #include <cstdint>
@@ -47,7 +48,7 @@ struct VariantRequest {
     int rank = 0;  // for VariantKind::Rank
     int lowestEntry = -9;
     int highestEntry = 9;
-    int denominator = 1;  // the largest denominator of an answer; 1: integers
+    int denominator = 1;  // the largest denominator of an answer, 1 (integers) to 100
     std::uint64_t seed = 1;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
@@ -51,7 +52,8 @@ VariantRequest Request(const Shape& shape, int count) {
 }
 
 // Every variant: of the kind and rank asked, entries in range, right-hand
-// sides whole, answers within the bound, distinct, and its answer the one the checker accepts.
+// sides whole, answers within the bound (and fractional in a fair share when
+// the bound allows), distinct, and its answer the one the checker accepts.
 TEST(Variants, DistinctAndExactlyOfTheKindAsked) {
     constexpr int kCount = 8;
     for (const Shape& shape : kShapes) {
@@ -59,6 +61,7 @@ TEST(Variants, DistinctAndExactlyOfTheKindAsked) {
         const auto variants = linalg::GenerateVariants(Request(shape, kCount));
         ASSERT_EQ(variants.size(), static_cast<size_t>(kCount));
         std::set<std::string> seen;
+        int fractional = 0;  // variants with a fraction in the answer
         for (const auto& variant : variants) {
             const auto& system = variant.system;
             ASSERT_EQ(system.Order(), shape.rows);
@@ -94,7 +97,9 @@ TEST(Variants, DistinctAndExactlyOfTheKindAsked) {
 
             linalg::StudentAnswer answer;
             answer.none = variant.solution.kind == Solution::Kind::None;
+            bool fraction = false;
             for (const auto& unknown : variant.solution.unknowns) {
+                fraction = fraction || unknown.constant.get_den() != 1;
                 answer.constant.push_back(unknown.constant);
                 EXPECT_LE(unknown.constant.get_den(), shape.denominator);
                 for (const auto& c : unknown.coefficients) EXPECT_LE(c.get_den(), shape.denominator);
@@ -103,6 +108,11 @@ TEST(Variants, DistinctAndExactlyOfTheKindAsked) {
             for (size_t k = 0; k < answer.directions.size(); ++k)
                 for (const auto& unknown : variant.solution.unknowns) answer.directions[k].push_back(unknown.coefficients[k]);
             EXPECT_TRUE(linalg::CheckAnswer(system, answer).Right());
+            fractional += fraction;
+        }
+        // A bound above 1 asks for fractions: a fair share of the answers has them.
+        if (shape.denominator > 1 && shape.kind != VariantKind::None) {
+            EXPECT_GE(fractional, kCount / 4);
         }
     }
 }
@@ -132,10 +142,10 @@ TEST(Variants, JsonIsTheSameOnEveryMachine) {
     request.seed = 7;
     EXPECT_EQ(linalg::VariantsJson(7, linalg::GenerateVariants(request)), 
               "{\"seed\": 7, \"variants\": [\n"
-              "  {\"number\": 1, \"matrix\": [[\"5\", \"7\"], [\"2\", \"-3\"]], \"rhs\": [\"-28\", \"12\"], "
-              "\"kind\": \"unique\", \"rank\": 2, \"answer\": {\"x\": [\"0\", \"-4\"]}},\n"
-              "  {\"number\": 2, \"matrix\": [[\"1\", \"9\"], [\"-7\", \"2\"]], \"rhs\": [\"-36\", \"-8\"], "
-              "\"kind\": \"unique\", \"rank\": 2, \"answer\": {\"x\": [\"0\", \"-4\"]}}\n"
+              "  {\"number\": 1, \"matrix\": [[\"-9\", \"-3\"], [\"1\", \"6\"]], \"rhs\": [\"60\", \"-35\"], "
+              "\"kind\": \"unique\", \"rank\": 2, \"answer\": {\"x\": [\"-5\", \"-5\"]}},\n"
+              "  {\"number\": 2, \"matrix\": [[\"0\", \"4\"], [\"-2\", \"2\"]], \"rhs\": [\"-18\", \"-12\"], "
+              "\"kind\": \"unique\", \"rank\": 2, \"answer\": {\"x\": [\"3/2\", \"-9/2\"]}}\n"
               "]}\n");
 }
 
@@ -153,6 +163,19 @@ TEST(Variants, JsonOfEachKindOfAnswer) {
     EXPECT_NE(none.find("\"kind\": \"none\", \"rank\": 1, \"answer\": \"none\"}"), std::string::npos) << none;
 }
 
+// The extremes a request may name: every int an entry, answers in hundredths.
+TEST(Variants, TheWidestRangeAndTheLargestDenominatorAreMet) {
+    VariantRequest request;
+    request.count = 4;
+    request.lowestEntry = std::numeric_limits<int>::min();
+    request.highestEntry = std::numeric_limits<int>::max();
+    request.denominator = 100;
+    for (const auto& variant : linalg::GenerateVariants(request)) {
+        for (const auto& value : variant.system.B()) EXPECT_EQ(value.get_den(), 1) << value.get_str();
+        for (const auto& unknown : variant.solution.unknowns) EXPECT_LE(unknown.constant.get_den(), 100);
+    }
+}
+
 TEST(Variants, RefusesWhatCannotBeMet) {
     const auto refused = [](auto change) {
         VariantRequest request;
@@ -168,6 +191,7 @@ TEST(Variants, RefusesWhatCannotBeMet) {
     refused([](VariantRequest& r) { r.kind = VariantKind::Rank, r.rank = 4; });
     refused([](VariantRequest& r) { r.lowestEntry = 2, r.highestEntry = 1; });
     refused([](VariantRequest& r) { r.denominator = 0; });
+    refused([](VariantRequest& r) { r.denominator = 101; });
     refused([](VariantRequest& r) { r.rows = r.columns = 1, r.lowestEntry = 1, r.highestEntry = 2, r.count = 50; });
 }
 
