@@ -252,6 +252,10 @@ Step MouseStep(const StepSource& pick, int length) {
                 SendMouse(w, QEvent::MouseButtonDblClick, x, Qt::LeftButton);
                 SendMouse(w, QEvent::MouseButtonRelease, x, Qt::NoButton);
                 QTest::qWait(2 * QApplication::doubleClickInterval());
+                // qWait ends without a last look at the timers when the
+                // process was kept from running past its end (a loaded
+                // machine): the timer, overdue by now, runs here.
+                QCoreApplication::processEvents();
             };
             auto [o, t] = both(dclick, at);
             return {"double-click at " + where, "words", o, t};
