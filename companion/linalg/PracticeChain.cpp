@@ -5,6 +5,7 @@
 #include "companion/linalg/Solution.h"
 #include "companion/linalg/PracticeText.h"
 #include "companion/linalg/RowOperationText.h"
+#include "companion/linalg/Worked.h"
 
 namespace linalg {
 
@@ -164,8 +165,10 @@ std::vector<ReportLine> PracticeChain::Meaning() const {
         for (int row = 0; row < rankA; ++row) pivotColumns.push_back(LeadingColumn(m, row, unknowns));
         const Solution solution = ReadSolution(m, pivotColumns);
         report.Verdict(solution.kind == Solution::Kind::Unique ? "Розв'язок:" : "Загальний розв'язок (параметри t — будь-які числа):");
-        for (int j = 0; j < unknowns; ++j)
-            report.Answer().Text(UnknownMarkup(j) + " = " + ExpressionMarkup(solution.unknowns[j]));
+        for (int j = 0; j < unknowns; ++j) {
+            DisplayBuilder line = report.Answer().Text(UnknownMarkup(j) + " = ");
+            WriteExpression(line, solution.unknowns[j], ParameterMarkup);
+        }
         break;
     }
     }

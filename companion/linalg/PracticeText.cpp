@@ -37,17 +37,7 @@ std::string SignedFraction(const Rational& value) {
 
 std::string UnknownMarkup(int unknown) { return "x_" + std::to_string(unknown + 1); }
 
-std::string ExpressionMarkup(const AffineExpression& expression) {
-    std::string text = sgn(expression.constant) != 0 ? SignedFraction(expression.constant) : "";
-    for (size_t k = 0; k < expression.coefficients.size(); ++k) {
-        const Rational& c = expression.coefficients[k];
-        if (sgn(c) == 0) continue;
-        text += text.empty() ? (sgn(c) < 0 ? "−" : "") : (sgn(c) < 0 ? " − " : " + ");
-        if (abs(c) != 1) text += FractionText(abs(c)) + "·";
-        text += "t_" + std::to_string(k + 1);
-    }
-    return text.empty() ? "0" : text;
-}
+std::string ParameterMarkup(int parameter) { return "t_" + std::to_string(parameter + 1); }
 
 Rational RowTimes(const Matrix& a, int row, const std::vector<Rational>& values) {
     Rational sum = 0;

@@ -22,8 +22,8 @@ std::string PlainNotation(std::string_view typed);
 std::string SignedFraction(const Rational& value);
 // "x_2" (markup: "_" and digits make a subscript).
 std::string UnknownMarkup(int unknown);
-// constant + Σ coefficient·t_k: "1 − 2·t_1 + 1/2·t_2", "t_1", "0".
-std::string ExpressionMarkup(const AffineExpression& expression);
+// "t_1" for parameter 0: the names a student types a general solution in.
+std::string ParameterMarkup(int parameter);
 // Row `row` of A with the values put in, and its sum:
 // "2·1 + (−1)·(−3) + 0·1/2 = 5".
 std::string SubstitutionText(const Matrix& a, int row, const std::vector<Rational>& values);

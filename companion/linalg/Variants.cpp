@@ -11,6 +11,7 @@
 #include "companion/linalg/RowReduction.h"
 #include "companion/linalg/Solve.h"
 #include "companion/linalg/Work.h"
+#include "companion/linalg/Worked.h"
 
 namespace linalg {
 
@@ -353,8 +354,10 @@ std::vector<ReportLine> AnswerKey(const std::vector<Variant>& variants) {
         case Solution::Kind::Unique: key.Verdict("Єдиний розв'язок:"); break;
         case Solution::Kind::Infinite: key.Verdict("Загальний розв'язок (параметри t — будь-які числа):"); break;
         }
-        for (int j = 0; j < static_cast<int>(solution.unknowns.size()) && j < unknowns; ++j)
-            key.Answer().Text(UnknownMarkup(j) + " = " + ExpressionMarkup(solution.unknowns[j]));
+        for (int j = 0; j < static_cast<int>(solution.unknowns.size()) && j < unknowns; ++j) {
+            DisplayBuilder line = key.Answer().Text(UnknownMarkup(j) + " = ");
+            WriteExpression(line, solution.unknowns[j], ParameterMarkup);
+        }
         key.Blank();
     }
     return key.lines;

@@ -4,6 +4,7 @@
 // determinants worked by hand, and the ending of a solution (check, verdict,
 // answer lines). Every value a piece states comes from the steps it writes.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ namespace linalg {
 std::string UnknownName(int unknown, int unknowns);
 // t, s, u for up to three unknowns, otherwise t_1 … t_k.
 std::string ParameterName(int parameter, int unknowns);
+// constant + Σ coefficient·parameter with each value a number of the report
+// (a stacked fraction on a page): "1 − t + 3/2·s", "0". parameterName(k)
+// names parameter k, from 0.
+void WriteExpression(DisplayBuilder& line, const AffineExpression& expression,
+                     const std::function<std::string(int)>& parameterName);
 // Row row of a in columns from firstColumn as a combination of the unknowns
 // (as many as a's columns): "2x − y + 1/2·z", "0".
 void WriteCombination(DisplayBuilder& line, const Matrix& a, int row, int firstColumn, int columns);

@@ -68,6 +68,24 @@ std::string ParameterName(int parameter, int unknowns) {
     return unknowns <= 3 ? kShortNames[parameter] : "t_" + Index(parameter);
 }
 
+void WriteExpression(DisplayBuilder& line, const AffineExpression& expression,
+                     const std::function<std::string(int)>& parameterName) {
+    bool empty = true;
+    if (sgn(expression.constant) != 0) {
+        line.Number(expression.constant);
+        empty = false;
+    }
+    for (size_t k = 0; k < expression.coefficients.size(); ++k) {
+        const Rational& c = expression.coefficients[k];
+        if (sgn(c) == 0) continue;
+        line.Text(empty ? (sgn(c) < 0 ? "−" : "") : (sgn(c) < 0 ? " − " : " + "));
+        if (abs(c) != 1) line.Number(abs(c)).Text("·");
+        line.Text(parameterName(static_cast<int>(k)));
+        empty = false;
+    }
+    if (empty) line.Number(0);
+}
+
 void WriteCombination(DisplayBuilder& line, const Matrix& a, int row, int firstColumn, int columns) {
     bool first = true;
     for (int j = firstColumn; j < columns; ++j) {

@@ -11,22 +11,9 @@ bool IsConstant(const AffineExpression& expression) {
                        [](const Rational& c) { return sgn(c) == 0; });
 }
 
-// constant + Σ coefficient·parameter: "1 − t + 3/2·s", "0".
+// The expression with the parameters named as in this report.
 void WriteExpression(DisplayBuilder& line, const AffineExpression& expression, int unknowns) {
-    bool empty = true;
-    if (sgn(expression.constant) != 0) {
-        line.Number(expression.constant);
-        empty = false;
-    }
-    for (size_t k = 0; k < expression.coefficients.size(); ++k) {
-        const Rational& c = expression.coefficients[k];
-        if (sgn(c) == 0) continue;
-        line.Text(empty ? (sgn(c) < 0 ? "−" : "") : (sgn(c) < 0 ? " − " : " + "));
-        if (abs(c) != 1) line.Number(abs(c)).Text("·");
-        line.Text(ParameterName(static_cast<int>(k), unknowns));
-        empty = false;
-    }
-    if (empty) line.Number(0);
+    WriteExpression(line, expression, [unknowns](int k) { return ParameterName(k, unknowns); });
 }
 
 // x = X0 + Σ t_k·v_k: the particular solution and the direction of each parameter.

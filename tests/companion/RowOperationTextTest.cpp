@@ -144,10 +144,10 @@ TEST(PracticeChain, ReadsTheSolutionOffTheReducedForm) {
     EXPECT_EQ(chain.Current(), (Matrix{{1, 0, 0, 2}, {0, 1, 0, 3}, {0, 0, 1, -1}}));
     EXPECT_TRUE(chain.IsReduced());
     const auto meaning = chain.Meaning();
-    std::vector<std::string> answers;
+    std::vector<std::pair<std::string, linalg::Rational>> answers;  // the name, then the value as a number
     for (const auto& line : meaning)
-        if (line.kind == linalg::ReportLine::Kind::Answer) answers.push_back(line.pieces[0].text);
-    EXPECT_EQ(answers, (std::vector<std::string>{"x_1 = 2", "x_2 = 3", "x_3 = −1"}));
+        if (line.kind == linalg::ReportLine::Kind::Answer) answers.emplace_back(line.pieces[0].text, line.pieces.at(1).number);
+    EXPECT_EQ(answers, (std::vector<std::pair<std::string, linalg::Rational>>{{"x_1 = ", 2}, {"x_2 = ", 3}, {"x_3 = ", -1}}));
 }
 
 struct FormCase {
