@@ -214,13 +214,29 @@ Solution::Kind KindOf(const VariantRequest& request, int rank) {
     return Solution::Kind::Unique;
 }
 
+// Equation `row` as text, "2,-1,0,5;": equal texts, equal equations.
+std::string EquationKey(const LinearSystem& system, int row) {
+    std::string key;
+    for (int j = 0; j < system.Unknowns(); ++j) key += FractionText(system.A()(row, j)) + ",";
+    return key + FractionText(system.B()[row]) + ";";
+}
+
 std::string Key(const LinearSystem& system) {
     std::string key;
-    for (int i = 0; i < system.Order(); ++i) {
-        for (int j = 0; j < system.Unknowns(); ++j) key += FractionText(system.A()(i, j)) + ",";
-        key += FractionText(system.B()[i]) + ";";
-    }
+    for (int i = 0; i < system.Order(); ++i) key += EquationKey(system, i);
     return key;
+}
+
+// Every equation has an unknown in it and none is another's copy: a task
+// sheet shows no "0 = 0" and no equation twice.
+bool EveryEquationCounts(const LinearSystem& system) {
+    std::set<std::string> equations;
+    for (int i = 0; i < system.Order(); ++i) {
+        bool withUnknown = false;
+        for (int j = 0; j < system.Unknowns(); ++j) withUnknown = withUnknown || sgn(system.A()(i, j)) != 0;
+        if (!withUnknown || !equations.insert(EquationKey(system, i)).second) return false;
+    }
+    return true;
 }
 
 // One try at a variant; nullopt-like false when it missed what was asked.
@@ -245,6 +261,7 @@ bool TryVariant(const VariantRequest& request, Generator& random, std::vector<Va
         b[random.Between(0, request.rows - 1)] += random.Between(0, 1) == 0 ? -magnitude : magnitude;
     }
     LinearSystem system(a, b);
+    if (!EveryEquationCounts(system)) return false;
     SolvedSystem solved = Solve(system);
     Solution solution = std::move(solved.solution);
     if (solved.rankA != rank || solution.kind != KindOf(request, rank) ||

@@ -52,7 +52,7 @@ VariantRequest Request(const Shape& shape, int count) {
 }
 
 // Every variant: of the kind and rank asked, entries in range, right-hand
-// sides whole, answers within the bound (and fractional in a fair share when
+// sides whole, every equation with an unknown and none repeated, answers within the bound (and fractional in a fair share when
 // the bound allows), distinct, and its answer the one the checker accepts.
 TEST(Variants, DistinctAndExactlyOfTheKindAsked) {
     constexpr int kCount = 8;
@@ -92,6 +92,18 @@ TEST(Variants, DistinctAndExactlyOfTheKindAsked) {
             for (const auto& value : system.B()) {
                 EXPECT_EQ(value.get_den(), 1) << "a right-hand side " << value.get_str();
                 key += value.get_str() + ";";
+            }
+            std::set<std::string> equations;
+            for (int i = 0; i < shape.rows; ++i) {
+                std::string equation;
+                bool withUnknown = false;
+                for (int j = 0; j < shape.columns; ++j) {
+                    equation += system.A()(i, j).get_str() + ",";
+                    withUnknown = withUnknown || system.A()(i, j) != 0;
+                }
+                EXPECT_TRUE(withUnknown) << "equation " << i + 1 << " of variant " << variant.number << " has no unknown";
+                EXPECT_TRUE(equations.insert(equation + system.B()[i].get_str()).second)
+                    << "equation " << i + 1 << " of variant " << variant.number << " repeats another";
             }
             EXPECT_TRUE(seen.insert(key).second) << "a repeated variant " << variant.number;
 
