@@ -20,8 +20,9 @@
 // in the range and none is a column of zeros) and b = P·values, whole as the
 // entries are, plus one nudge outside the column space for a system with no
 // solutions. Every variant is then solved by Gauss–Jordan and kept only when
-// it is exactly of the kind asked, with answers within the bound, and unlike
-// every variant before it.
+// it is exactly of the kind asked, with answers within the bound, with an
+// unknown in every equation and no equation twice, and unlike every variant
+// before it.
 
 #include <cstdint>
 #include <string>
