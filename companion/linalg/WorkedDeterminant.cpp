@@ -206,10 +206,10 @@ Rational WriteExpansion(ReportBuilder& report, const Matrix& a, const std::strin
         std::string list;
         for (size_t k = 0; k < zeroTerms.size(); ++k)
             list += (k == 0 ? "" : k + 1 == zeroTerms.size() ? " і " : ", ") + zeroTerms[k];
-        report.Sentence("Доданк" + std::string(zeroTerms.size() == 1 ? "ок " : "и ") + list +
-                        (zeroTerms.size() == 1 ? " дорівнює" : " дорівнюють") +
-                        " нулю, тож викреслюємо " + (zeroTerms.size() == 1 ? "його" : "їх") +
-                        " із суми: ці мінори не обчислюємо.");
+        const bool one = zeroTerms.size() == 1;
+        report.Sentence(std::string(one ? "Доданок " : "Доданки ") + list + (one ? " дорівнює" : " дорівнюють") +
+                        " нулю, тож викреслюємо " + (one ? "його" : "їх") + " із суми: " +
+                        (one ? "цей мінор не обчислюємо." : "ці мінори не обчислюємо."));
     }
     std::vector<Rational> terms, cofactors;
     std::vector<std::pair<int, int>> places;

@@ -197,6 +197,14 @@ void WriteComparison(DisplayBuilder& line, bool equal, const std::string& expect
     line.Text(equal ? " = " + expected + " — правильно." : " ≠ " + expected + " — помилка!");
 }
 
+// "v_1", "v_1 — розв'язок"; "v_1, v_2 і v_3 — розв'язки".
+std::string DirectionsText(int parameters) {
+    std::string list;
+    for (int k = 1; k <= parameters; ++k)
+        list += (k == 1 ? "" : k == parameters ? " і " : ", ") + ("v_" + std::to_string(k));
+    return list + (parameters == 1 ? " — розв'язок" : " — розв'язки");
+}
+
 }  // namespace
 
 Solution WriteElimination(ReportBuilder& report, const LinearSystem& system, Reduction reduction, Outcome& outcome,
@@ -265,7 +273,7 @@ void WriteSolutionEnding(ReportBuilder& report, const LinearSystem& system, cons
             form += " + " + ParameterName(k, unknowns) + "·v_" + std::to_string(k + 1);
         report.Sentence("У векторному вигляді " + form + ", де X_0 — частинний розв'язок (" +
                         (parameters == 1 ? "вільне невідоме дорівнює" : "усі вільні невідомі дорівнюють") +
-                        " 0), а " + (parameters == 1 ? "v_1 — розв'язок" : "v_1 … v_" + std::to_string(parameters) + " — розв'язки") +
+                        " 0), а " + DirectionsText(parameters) +
                         " однорідної системи A·X = 0:");
         auto vectors = report.Display();
         vectors.Text("X_0 = ").Brackets(Column(ConstantParts(solution)));
