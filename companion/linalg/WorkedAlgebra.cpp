@@ -42,6 +42,9 @@ std::string PivotReasonText(const PivotStep& step, const Matrix& before, Reducti
             return opening + taken + ": нижче в стовпці немає ні одиниці, ні дільника решти елементів.";
         }
     }
+    if (step.reason == PivotReason::MadeOne)
+        return "У " + Index(column) + "-му стовпці немає ні одиниці, ні дільника решти елементів, тож робимо " + value +
+               " на місці опорного без дробів: " + OperationText(step.operations.front()) + ".";
     const std::string opening = "Опорним беремо " + value + " на своєму місці: ";
     if (abs(step.value) == 1) return opening + kOne;
     bool othersZero = true, divides = step.value.get_den() == 1;

@@ -327,11 +327,15 @@ const TeachingCase kLecturer[] = {
              if (lines[k].rfind("Опорний елемент", 0) != 0 || lines[k].find("перетворень не потрібно") != std::string::npos) continue;
              ++pivots;
              ASSERT_GT(k, 0u);
-             EXPECT_TRUE(lines[k - 1].rfind("Опорним беремо", 0) == 0 || lines[k - 1].rfind("На місці опорного", 0) == 0)
+             // The sentence before it says why this pivot: a sentence, not a matrix or another step.
+             EXPECT_TRUE(lines[k - 1].find("[M]") == std::string::npos && lines[k - 1].rfind("Опорний", 0) != 0 &&
+                         lines[k - 1].back() == '.')
                  << lines[k];
          }
          EXPECT_EQ(pivots, 2);
-         EXPECT_TRUE(AnyLineHas(r, "Опорним беремо 2 на своєму місці: ні одиниці, ні дільника"));
+         EXPECT_TRUE(AnyLineHas(r, "У 1-му стовпці немає ні одиниці, ні дільника решти елементів, тож робимо −1 на місці "
+                                   "опорного без дробів: R_1 − R_2 → R_1."));
+         EXPECT_TRUE(AnyLineHas(r, "Опорним беремо 11 на своєму місці: ні одиниці, ні дільника"));
      }},
     {"9: the fall-back to Gauss shows (A | b) above its first step", Method::MatrixMethod,
      {{{"1", "1", "1"}, {"1", "-1", "0"}, {"2", "0", "1"}}, {"1", "0", "5"}}, linalg::Detail::Short,
