@@ -283,7 +283,10 @@ void WriteSolutionEnding(ReportBuilder& report, const LinearSystem& system, cons
         vector.Text("X = ").Brackets(Column(ConstantParts(solution)));
         for (int k = 0; k < parameters; ++k)
             vector.Text(" + " + ParameterName(k, unknowns) + "·").Brackets(Column(Direction(solution, k)));
-        report.Caption("Перевірка підстановкою: A·X_0 має дорівнювати b, а кожен A·v_k — нулю.");
+        std::string products;
+        for (int k = 1; k <= parameters; ++k)
+            products += (k == 1 ? "" : k == parameters ? " і " : ", ") + ("A·v_" + std::to_string(k));
+        report.Caption("Перевірка підстановкою: A·X_0 має дорівнювати b, а " + products + " — нулю.");
         const Matrix ax0 = system.A() * Column(ConstantParts(solution));
         auto particular = report.Display();
         particular.Text("A·X_0 = ").Brackets(system.A()).Text("·").Brackets(Column(ConstantParts(solution))).Text(" = ").Brackets(ax0);
