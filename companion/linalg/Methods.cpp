@@ -95,12 +95,19 @@ void WorkGaussJordan(const MethodInput& input, ReportBuilder& report, Outcome& o
 }
 
 // The adjugate: every minor worked out under its name (the order-2
-// products, Sarrus for order 3, higher orders as asked), its cofactor
+// products, Sarrus for order 3, higher orders in the detailed report), its cofactor
 // A_ij = (−1)^(i+j)·M_ij, then adj A.
-Matrix WriteAdjugate(ReportBuilder& report, const Matrix& a, HigherOrders higher) {
+Matrix WriteAdjugate(ReportBuilder& report, const Matrix& a, Detail detail) {
     const int n = a.Rows();
     Matrix adjugate(n, n);
     report.Caption("Алгебраїчні доповнення A_ij = (−1)^(i+j)·M_ij:");
+    // Minors of order up to 3 are always worked (products, Sarrus); the n²
+    // minors of order 4 or 5 only in the detailed report (each by zeros in one
+    // column and one expansion), so that the short one stays readable.
+    const bool workMinors = n <= 4 || detail == Detail::Full;
+    if (!workMinors)
+        report.Sentence("Мінори порядку " + std::to_string(n - 1) +
+                        " обчислено зведенням до трикутного вигляду; кожен з них розписано в докладному звіті.");
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
             const std::string place = Index(i) + Index(j);
@@ -109,7 +116,9 @@ Matrix WriteAdjugate(ReportBuilder& report, const Matrix& a, HigherOrders higher
                 adjugate(0, 0) = 1;
                 continue;
             }
-            const Rational minorValue = WriteMinor(report, a, i, j, higher);
+            const Rational minorValue = workMinors ? WriteMinor(report, a, i, j, HigherOrders::Zeros)
+                                                   : DeterminantByElimination(WithoutRowAndColumn(a, i, j));
+            if (!workMinors) report.Display().Text("M_" + place + " = ").Determinant(WithoutRowAndColumn(a, i, j)).Text(" = ").Number(minorValue);
             const Rational cofactor = (i + j) % 2 == 0 ? minorValue : Rational(-minorValue);
             report.Display()
                 .Text("A_" + place + " = (−1)^(" + Index(i) + "+" + Index(j) + ")·M_" + place + " = (−1)^(" + Index(i) +
@@ -123,8 +132,6 @@ Matrix WriteAdjugate(ReportBuilder& report, const Matrix& a, HigherOrders higher
     return adjugate;
 }
 
-HigherOrders MinorsAsAsked(Detail detail) { return detail == Detail::Full ? HigherOrders::Expansion : HigherOrders::Zeros; }
-
 Matrix Scaled(Matrix m, const Rational& factor) {
     for (int i = 0; i < m.Rows(); ++i)
         for (int j = 0; j < m.Columns(); ++j) m(i, j) *= factor;
@@ -133,7 +140,7 @@ Matrix Scaled(Matrix m, const Rational& factor) {
 
 // A⁻¹ = (1/Δ)·adj A, written; the adjugate's entries are integers when A's are.
 Matrix WriteInverseByAdjugate(ReportBuilder& report, const Matrix& a, const Rational& delta, Detail detail) {
-    const Matrix adjugate = WriteAdjugate(report, a, MinorsAsAsked(detail));
+    const Matrix adjugate = WriteAdjugate(report, a, detail);
     const Matrix inverse = Scaled(adjugate, 1 / delta);
     report.Display().Text("A⁻¹ = (1/Δ)·adj A = ").Number(1 / delta).Text("·").Brackets(adjugate).Text(" = ").Brackets(inverse);
     return inverse;
