@@ -221,7 +221,9 @@ void ReportView::keyPressEvent(QKeyEvent* event) {
     } else if (event == QKeySequence::MoveToStartOfDocument || event == QKeySequence::MoveToEndOfDocument) {
         // The end is the last line's start: a reader there hears that line.
         const int lastLine = spoken < 2 ? 0 : reading_.lastIndexOf(QLatin1Char('\n'), spoken - 2) + 1;
-        MoveCaret(event == QKeySequence::MoveToEndOfDocument ? lastLine : 0);
+        const bool end = event == QKeySequence::MoveToEndOfDocument;
+        MoveCaret(end ? lastLine : 0);
+        verticalScrollBar()->setValue(end ? verticalScrollBar()->maximum() : 0);
     } else if (event == QKeySequence::MoveToNextChar || event == QKeySequence::MoveToPreviousChar) {
         MoveCaret(caret_ + (event == QKeySequence::MoveToNextChar ? 1 : -1));
     } else if (event == QKeySequence::MoveToNextLine) {

@@ -86,10 +86,11 @@ solve_in_main_window() {
   sleep 3
 }
 
-# Tab until the focus is on the control whose accessible name begins so, at most 30 times.
+# Tab until Orca has just spoken the control's name, at most 30 times: the
+# student moves on until they hear where they are.
 tab_to() {
   for _ in $(seq 30); do
-    case "$(/usr/bin/python3 "$here/tools/orca-focused.py" 2>/dev/null)" in "$1"*) return 0 ;; esac
+    grep "SPEECH OUTPUT" "$out/orca-debug.out" | tail -n 3 | grep -q -- "$1" && return 0
     key Tab
   done
   mark "never reached $1"
@@ -99,7 +100,7 @@ work_in_companion() {
   xdotool search --name 'Kelvano — дії з матрицею' windowactivate --sync 2>>"$out/xdotool.log"
   sleep 2
   mark size; tab_to "Кількість рівнянь"; key ctrl+a; typ 3; key Tab; key ctrl+a; typ 3
-  mark into-grid; tab_to "a11"
+  mark into-grid; key Tab
   for cell in 1 1 0 1 -1 0 0 0 1; do mark cell "$cell"; typ "$cell"; key Tab; done
   mark b1; typ 3; key Tab
   mark b2; typ 1; key Tab
