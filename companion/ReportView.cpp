@@ -60,6 +60,39 @@ public:
     }
     QString text(QAccessible::Text kind) const override { return QAccessibleWidget::text(kind); }
     int characterCount() const override { return static_cast<int>(View()->ReadingText().size()); }
+    // A line runs to its "\n" and takes it, as AT-SPI's line boundaries do;
+    // Qt's own gives the line without it, and a reader that drops a line's
+    // last character as its break would lose the line's last digit.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        return Line(offset, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+        int start = 0, end = 0;
+        Line(offset, &start, &end);
+        if (start == 0) {
+            *startOffset = *endOffset = 0;
+            return {};
+        }
+        return Line(start - 1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+        int start = 0, end = 0;
+        Line(offset, &start, &end);
+        if (end >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        return Line(end, startOffset, endOffset);
+    }
     QRect characterRect(int offset) const override { return View()->ReadingRect(offset); }
     int offsetAtPoint(const QPoint& point) const override {
         return View()->ReadingPlaceAt(View()->viewport()->mapFromGlobal(point));
@@ -73,6 +106,17 @@ public:
 
 private:
     ReportView* View() const { return static_cast<ReportView*>(widget()); }
+    QString Line(int offset, int* startOffset, int* endOffset) const {
+        const QString& text = View()->ReadingText();
+        const int length = static_cast<int>(text.size());
+        offset = std::clamp(offset, 0, length);
+        const int start = offset == 0 ? 0 : static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+        const int newline = static_cast<int>(text.indexOf(QLatin1Char('\n'), offset));
+        const int end = newline < 0 ? length : newline + 1;
+        *startOffset = start;
+        *endOffset = end;
+        return text.mid(start, end - start);
+    }
 };
 
 QAccessibleInterface* AccessibleReportFactory(const QString&, QObject* object) {

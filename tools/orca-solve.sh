@@ -92,6 +92,7 @@ tab_to() {
   for _ in $(seq 30); do
     grep "SPEECH OUTPUT" "$out/orca-debug.out" | tail -n 3 | grep -q -- "$1" && return 0
     key Tab
+    sleep 1  # Orca's log lags its speech
   done
   mark "never reached $1"
 }
@@ -112,8 +113,8 @@ work_in_companion() {
   for i in $(seq 12); do mark "Down $i"; key Down; sleep 1; done
   mark Ctrl+End; key ctrl+End; sleep 2
   mark Up; key Up; sleep 1
-  # «Практика»: Ctrl+PgDn twice from the report.
-  mark Ctrl+PgDn-x2; key ctrl+Next; key ctrl+Next
+  # «Практика»: two tabs on, from inside the report (Ctrl+Tab; Ctrl+PgDn as well).
+  mark Ctrl+Tab-x2; key ctrl+Tab; key ctrl+Tab
   mark to-Start; tab_to "Почати"; mark Space-Start; key space; sleep 3
   mark step-1; typ "R2 - R1 -> R2"; key Return; sleep 4
   mark step-2; typ "-1/2 R2 -> R2"; key Return; sleep 4

@@ -145,7 +145,7 @@ TEST_F(ReportViewTest, AScreenReaderReadsTheReportInWordsAndMovesByLines) {
 
     const auto lineAtCaret = [&] {
         int start = 0, end = 0;
-        return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+        return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
     };
     struct Move {
         QKeyCombination key;
@@ -171,7 +171,10 @@ TEST_F(ReportViewTest, AScreenReaderReadsTheReportInWordsAndMovesByLines) {
         QTest::keyClick(&view, move.key.key(), move.key.keyboardModifiers());
         const int caret = text->cursorPosition();
         const int lineStart = caret == 0 ? 0 : static_cast<int>(words.lastIndexOf(QLatin1Char('\n'), caret - 1)) + 1;
-        EXPECT_EQ(lineAtCaret(), QString::fromUtf8(move.line)) << QKeySequence(move.key).toString().toStdString();
+        // The line with its break, as AT-SPI gives lines: a reader drops the
+        // last character as the break, which must not be the last digit.
+        EXPECT_EQ(lineAtCaret(), QString::fromUtf8(move.line) + QLatin1Char('\n'))
+            << QKeySequence(move.key).toString().toStdString();
         EXPECT_EQ(caret - lineStart, move.column) << QKeySequence(move.key).toString().toStdString();
     }
 

@@ -150,9 +150,10 @@ def script(program):
         moves = [said for kind, *said in heard if kind == "caret"]
         if not moves or moves[-1][1] != expected or text.caretOffset != expected:
             fail(f"after two Downs the caret is at {text.caretOffset}, heard {moves}, expected {expected}")
-        line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0].rstrip("\n")
-        if line != lines[2]:
-            fail(f"the line at the caret reads {line!r}, expected {lines[2]!r}")
+        # The line comes with its break: a reader drops a line's last character as the break.
+        line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+        if line != lines[2] + "\n":
+            fail(f"the line at the caret reads {line!r}, expected {lines[2] + chr(10)!r}")
 
         # Every control of each tab has a name.
         # (Qt makes the tabs' objects afresh when the current tab changes: each is found anew.)
