@@ -98,9 +98,11 @@ public:
         return View()->ReadingPlaceAt(View()->viewport()->mapFromGlobal(point));
     }
     void scrollToSubstring(int startIndex, int) override { View()->ShowReadingPlace(startIndex); }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
+    // One run of the same (no) attributes over the whole text: a reader
+    // speaks a line run by run, and runs of no length lost it a character.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 

@@ -86,13 +86,12 @@ solve_in_main_window() {
   sleep 3
 }
 
-# Tab until Orca has just spoken the control's name, at most 30 times: the
-# student moves on until they hear where they are.
+# Tab until the focus is on the control whose accessible name begins so, at
+# most 30 times (asked over AT-SPI: Orca's log lags its speech).
 tab_to() {
   for _ in $(seq 30); do
-    grep "SPEECH OUTPUT" "$out/orca-debug.out" | tail -n 3 | grep -q -- "$1" && return 0
+    case "$(/usr/bin/python3 "$here/tools/orca-focused.py" 2>/dev/null)" in "$1"*) return 0 ;; esac
     key Tab
-    sleep 1  # Orca's log lags its speech
   done
   mark "never reached $1"
 }

@@ -178,6 +178,13 @@ TEST_F(ReportViewTest, AScreenReaderReadsTheReportInWordsAndMovesByLines) {
         EXPECT_EQ(caret - lineStart, move.column) << QKeySequence(move.key).toString().toStdString();
     }
 
+    // The text has one run of attributes, the whole of it: a reader speaks a
+    // line run by run.
+    int runStart = -1, runEnd = -1;
+    text->attributes(5, &runStart, &runEnd);
+    EXPECT_EQ(runStart, 0);
+    EXPECT_EQ(runEnd, text->characterCount());
+
     // A selection made with Shift covers whole report lines for the reader;
     // Ctrl+C still copies the page's own text.
     QTest::keyClick(&view, Qt::Key_Down);

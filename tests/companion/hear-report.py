@@ -155,6 +155,11 @@ def script(program):
         if line != lines[2] + "\n":
             fail(f"the line at the caret reads {line!r}, expected {lines[2] + chr(10)!r}")
 
+        # The line is spoken run by run of its attributes: a run covers it.
+        _, run_start, run_end = text.getAttributes(text.caretOffset)
+        if not run_start <= text.caretOffset - len(lines[1]) - 1 or run_end < text.caretOffset + len(lines[2]) + 1:
+            fail(f"the attribute run at the caret is {run_start}..{run_end}, shorter than its line")
+
         # Every control of each tab has a name.
         # (Qt makes the tabs' objects afresh when the current tab changes: each is found anew.)
         tabs = find(app, lambda a: a.getRole() == pyatspi.ROLE_PAGE_TAB_LIST)
