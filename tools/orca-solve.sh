@@ -60,7 +60,8 @@ mkdir -p "$HOME/orca-prefs"
 orca --replace -u "$HOME/orca-prefs" --debug-file="$out/orca-debug.out" >"$out/orca.log" 2>&1 &
 reader=$!
 sleep 8
-"$program" >"$out/program.log" 2>&1 &
+# From the session's own home: a dialog the keys open by mistake saves there.
+(cd "$HOME" && exec "$program") >"$out/program.log" 2>&1 &
 app=$!
 sleep 4
 
