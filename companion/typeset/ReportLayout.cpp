@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "companion/linalg/Notation.h"
 #include "companion/typeset/MathBoxes.h"
 
 namespace typeset {
@@ -21,8 +22,6 @@ struct Atom {
     BreakBefore breakBefore = BreakBefore::Never;
     bool space = false;  // dropped where a row begins
 };
-
-bool IsOperator(const std::string& word) { return word == "=" || word == "+" || word == "−" || word == "~"; }
 
 bool IsCaption(const ReportLine& line) {
     return line.kind == ReportLine::Kind::Caption || line.kind == ReportLine::Kind::Verdict;
@@ -53,8 +52,7 @@ public:
                 AddText(atoms, piece.text, math);
             } else if (piece.kind == Piece::Kind::Matrix) {
                 AddMatrix(atoms, *piece.matrix);
-            } else if (k + 2 < pieces.size() && pieces[k + 1].kind == Piece::Kind::Text && pieces[k + 1].text == "/" &&
-                       pieces[k + 2].kind == Piece::Kind::Number) {
+            } else if (linalg::IsFractionAt(pieces, k)) {
                 // One number over another: a fraction of fractions, its main bar the longer.
                 const Piece& under = pieces[k + 2];
                 const bool compound = piece.number.get_den() != 1 || under.number.get_den() != 1;
@@ -111,7 +109,7 @@ private:
             }
             const size_t end = std::min(text.find(' ', at), text.size());
             const std::string word = text.substr(at, end - at);
-            const BreakBefore breakBefore = math && IsOperator(word) ? BreakBefore::AtOperator : BreakBefore::Never;
+            const BreakBefore breakBefore = math && linalg::IsTermOperator(word) ? BreakBefore::AtOperator : BreakBefore::Never;
             AddWord(atoms, word, breakBefore);
             at = end;
         }
