@@ -274,7 +274,8 @@ TEST(Files, LatexSetsEachTermInABoxThatFitsTheLine) {
 TEST(Files, FormatsByNameAndByEnding) {
     EXPECT_EQ(markup::FormatNamed("docx"), markup::ReportFormat::Docx);
     EXPECT_EQ(markup::FormatNamed("latex"), markup::ReportFormat::Latex);
-    EXPECT_EQ(markup::FormatNamed("pdf"), std::nullopt);
+    EXPECT_EQ(markup::FormatNamed("pdf"), markup::ReportFormat::Pdf);
+    EXPECT_EQ(markup::FormatNamed("rtf"), std::nullopt);
     EXPECT_EQ(markup::FormatOfEnding("TEX"), markup::ReportFormat::Latex);
     EXPECT_EQ(markup::FormatOfEnding("htm"), markup::ReportFormat::Html);
     EXPECT_EQ(markup::FormatOfEnding("latex"), std::nullopt);
