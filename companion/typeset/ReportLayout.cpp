@@ -116,7 +116,8 @@ private:
     }
 
     // A word wider than a row (a long fraction written into a sentence)
-    // goes on in parts, each as long as fits.
+    // goes on in parts, each as long as fits: one pass over its characters,
+    // each measured once, so a word of n digits costs n measures, not n².
     void AddWord(std::vector<Atom>& atoms, const std::string& word, BreakBefore breakBefore) const {
         Box whole = WordBox(word, font_);
         if (whole.width <= Room()) {
@@ -125,12 +126,23 @@ private:
         }
         const QString text = QString::fromStdString(word);
         const QFontMetricsF metrics(font_);
-        for (qsizetype first = 0; first < text.size();) {
-            qsizetype last = first + 1;
-            while (last < text.size() && metrics.horizontalAdvance(text.mid(first, last + 1 - first)) <= Room()) ++last;
-            atoms.push_back({TextBox(text.mid(first, last - first), font_), first > 0 ? BreakBefore::Always : breakBefore});
-            first = last;
+        const auto addPart = [&](qsizetype first, qsizetype end) {
+            atoms.push_back({TextBox(text.mid(first, end - first), font_), first > 0 ? BreakBefore::Always : breakBefore});
+        };
+        qsizetype first = 0;
+        qreal width = 0;
+        for (qsizetype at = 0; at < text.size();) {
+            const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+            const qreal advance = metrics.horizontalAdvance(text.mid(at, length));
+            if (at > first && width + advance > Room()) {
+                addPart(first, at);
+                first = at;
+                width = 0;
+            }
+            width += advance;
+            at += length;
         }
+        addPart(first, text.size());
     }
 
     void AddNumber(std::vector<Atom>& atoms, const Piece& piece) const {
