@@ -278,7 +278,25 @@ Step RandomStep(const StepSource& pick, int length) {
     const auto ctrl = Qt::ControlModifier;
     const auto shift = Qt::ShiftModifier;
     const auto alt = Qt::AltModifier;
-    switch (pick(40)) {
+    const auto meta = Qt::MetaModifier;
+    // A letter with a modifier that may type it: Alt, Meta, Ctrl+Alt (AltGr under Windows), Ctrl+Meta.
+    const auto letterWith = [&](Qt::KeyboardModifiers modifiers, const std::string& name) {
+        const int letter = Qt::Key_A + static_cast<int>(pick(26));
+        return KeyStep(name + "+" + char('A' + (letter - Qt::Key_A)), letter, modifiers);
+    };
+    // An undo, then a move of the caret into the text, then a redo: the redo
+    // puts back a change away from the caret.
+    const auto redoElsewhere = [&](const std::string& name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        const auto run = [key, modifiers](QWidget* w) {
+            QTest::keySequence(w, Key(Key::Undo));
+            QTest::keyClick(w, key, modifiers);
+            QTest::keySequence(w, Key(Key::Redo));
+        };
+        Step step{"undo, " + name + ", redo", "", run, run};
+        step.undoes = true;
+        return step;
+    };
+    switch (pick(52)) {
         case 0: case 1: case 2: case 3: case 4: case 5: return TypeStep(QString::fromUtf16(kTyped[pick(std::size(kTyped))]));
         case 6: return KeyStep("Backspace", Qt::Key_Backspace, Qt::NoModifier);
         case 7: return KeyStep("Delete", Qt::Key_Delete, Qt::NoModifier);
@@ -315,6 +333,16 @@ Step RandomStep(const StepSource& pick, int length) {
         case 34: return standard("Ctrl+Backspace", Key::DeleteStartOfWord, "words");
         case 35: return standard("Ctrl+Delete", Key::DeleteEndOfWord, "words");
         case 36: case 37: return InputMethodStep(pick);
+        case 38: return KeyStep("Ctrl+Home", Qt::Key_Home, ctrl, "document keys");
+        case 39: return KeyStep("Ctrl+End", Qt::Key_End, ctrl, "document keys");
+        case 40: return KeyStep("Ctrl+Shift+Home", Qt::Key_Home, ctrl | shift, "document keys");
+        case 41: return KeyStep("Ctrl+Shift+End", Qt::Key_End, ctrl | shift, "document keys");
+        case 42: return letterWith(alt, "Alt");
+        case 43: return letterWith(meta, "Meta");
+        case 44: return letterWith(ctrl | alt, "Ctrl+Alt");
+        case 45: return letterWith(alt | shift, "Alt+Shift");
+        case 46: return redoElsewhere("Home", Qt::Key_Home, Qt::NoModifier);
+        case 47: return redoElsewhere("Left", Qt::Key_Left, Qt::NoModifier);
         default: return MouseStep(pick, length);
     }
 }
