@@ -172,6 +172,17 @@ Step KeyStep(const std::string& name, int key, Qt::KeyboardModifiers modifiers, 
     return {name, kind, press, press};
 }
 
+// A key that is an undo or a redo where the platform's keys make it one
+// (Alt+Backspace and Alt+Shift+Backspace under the Windows keys), so that a
+// difference in undo steps declared earlier is allowed after it too.
+Step UndoKeyStep(const std::string& name, int key, Qt::KeyboardModifiers modifiers) {
+    Step step = KeyStep(name, key, modifiers);
+    const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+    step.undoes = QKeySequence::keyBindings(QKeySequence::Undo).contains(pressed) ||
+                  QKeySequence::keyBindings(QKeySequence::Redo).contains(pressed);
+    return step;
+}
+
 Step InputMethodStep(const StepSource& pick) {
     const QString commit = QString::fromUtf16(kTyped[pick(std::size(kTyped))]);
     const int start = static_cast<int>(pick(4)) - 2;
@@ -306,12 +317,12 @@ Step RandomStep(const StepSource& pick, int length) {
         case 11: return KeyStep("Shift+Right", Qt::Key_Right, shift);
         case 12: return KeyStep("Home", Qt::Key_Home, Qt::NoModifier);
         case 13: return KeyStep("Shift+End", Qt::Key_End, shift);
-        case 14: return KeyStep("Alt+Backspace", Qt::Key_Backspace, alt);
+        case 14: return UndoKeyStep("Alt+Backspace", Qt::Key_Backspace, alt);
         case 15: return KeyStep("Shift+Backspace", Qt::Key_Backspace, shift);
         case 16: return KeyStep("Ctrl+A", Qt::Key_A, ctrl);
         case 17: case 18: { Step undo = standard("undo", Key::Undo); undo.undoes = true; return undo; }
         case 19: { Step redo = standard("redo", Key::Redo); redo.undoes = true; return redo; }
-        case 20: return KeyStep("Alt+Shift+Backspace", Qt::Key_Backspace, alt | shift);
+        case 20: return UndoKeyStep("Alt+Shift+Backspace", Qt::Key_Backspace, alt | shift);
         case 21: return standard("copy", Key::Copy);
         case 22: return KeyStep("Ctrl+Insert", Qt::Key_Insert, ctrl);
         case 23: return standard("cut", Key::Cut);
