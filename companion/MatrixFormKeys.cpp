@@ -1,7 +1,8 @@
 // The companion window's own keys: F1 for help, Ctrl+S and Ctrl+P from
 // anywhere in the window; in the grid, Tab through the cells and on to b,
-// Delete on the selected cells, Ctrl+V of a block of entries; in the fields,
-// Enter, which must never reach a button. The typographic minus typed
+// Delete on the selected cells, Ctrl+V of a block of entries (each entry
+// taken as a field takes a paste, components/LineEditorIntake.h); in the
+// fields, Enter, which must never reach a button. The typographic minus typed
 // anywhere in the window reads as "-": the entries keep Windows-1251 texts,
 // which have no such sign.
 
@@ -18,6 +19,7 @@
 #include "companion/BlockPaste.h"
 #include "companion/MatrixForm.h"
 #include "components/Dispatch.h"
+#include "components/LineEditorIntake.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Win1251.h"
 
@@ -89,8 +91,8 @@ void TMatrixForm::InstallKeys() {
             const std::vector<std::string>& entries = (*block)[r];
             const int coefficients = place.fillsRightHandSide ? int(entries.size()) - 1 : int(entries.size());
             for (int c = 0; c < coefficients; ++c)
-                CoefficientGrid->SetCells(column + c, row + r, rtl::Win1251FromUtf8(entries[c]));
-            if (place.fillsRightHandSide) RightHandSides[row + r]->SetText(rtl::Win1251FromUtf8(entries.back()));
+                CoefficientGrid->SetCells(column + c, row + r, ui::EntryText(QString::fromStdString(entries[c])));
+            if (place.fillsRightHandSide) RightHandSides[row + r]->SetText(ui::EntryText(QString::fromStdString(entries.back())));
         }
         SelectCell(row, column);
     };
@@ -107,10 +109,7 @@ void TMatrixForm::InstallKeys() {
                 ui::RunGuarded(pasteBlock);
                 return true;
             }
-            // A field pastes by itself; the clipboard's minus is made one it keeps.
-            const QString text = QApplication::clipboard()->text();
-            if (text.contains(kTypographicMinus)) QApplication::clipboard()->setText(WithPlainMinus(text));
-            return false;
+            return false;  // a field pastes by itself, through the same intake as the grid's entries
         }
         if (!inGrid) {
             for (ui::TEdit* field : RightHandSides) {

@@ -63,6 +63,12 @@ QPalette ClassicPalette(const QStyle& style) {
     }
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Midlight, palette.color(group, QPalette::Button));
+    // A hint in an empty field is the desktop's grey text. Qt's own
+    // placeholder is the text's black at half opacity, which the window's
+    // bitmap face draws as solid black: a hint would look typed.
+    const QColor greyText = palette.color(QPalette::Disabled, QPalette::Text);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::PlaceholderText, greyText);
     return palette;
 }
 

@@ -179,8 +179,14 @@ void LineBuffer::Add(Record record) {
             last.text += record.text;
         }
     } else {
-        if (separate_ && !history_.empty() && history_.back().kind != Kind::Separator)
-            history_.push_back({Kind::Separator, caret_, {}, anchor_});
+        // The boundary keeps the caret to put back when a redo stops there.
+        // Before an insertion it is QLineEdit's: one past where the insertion
+        // starts (it counts the first character in before it records), so a
+        // redo leaves the caret where a QLineEdit user's would be.
+        if (separate_ && !history_.empty() && history_.back().kind != Kind::Separator) {
+            const size_t at = record.kind == Kind::Insert ? caret_ + 1 : caret_;
+            history_.push_back({Kind::Separator, at, {}, record.kind == Kind::Insert ? at : anchor_});
+        }
         history_.push_back(std::move(record));
     }
     separate_ = false;
@@ -259,8 +265,8 @@ void LineBuffer::Redo() {
         switch (record.kind) {
             case Kind::Separator:
             case Kind::SetSelection:
-                caret_ = record.position;
-                anchor_ = record.anchor;
+                caret_ = std::min(record.position, text_.size());
+                anchor_ = std::min(record.anchor, text_.size());
                 break;
             case Kind::Insert:
                 Splice(record.position, 0, record.text);

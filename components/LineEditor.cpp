@@ -50,15 +50,28 @@ QString MenuText(const char* text, QKeySequence::StandardKey key = QKeySequence:
     return shown;
 }
 
-// A key that types: one with text that is no control character (Enter,
-// Escape, Tab and Backspace have such texts), with no command modifier held.
-// Format characters type (the soft hyphen does, which the code page has);
-// what the text becomes is LineEditorIntake's business.
+// A key that types, as QLineEdit takes one: a printable text or a private
+// character, unless Ctrl (alone or with Shift) makes the key a command;
+// Alt, Meta and Ctrl+Alt (AltGr under Windows) with a letter type where no
+// shortcut (a button's mnemonic) took the key first. A format character
+// types with any modifier (the soft hyphen does, which the code page has;
+// Ctrl+Shift gives the zero-width joiners under Windows). What the text
+// becomes is LineEditorIntake's business.
 bool TypesText(const QKeyEvent* event) {
-    const Qt::KeyboardModifiers command = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     const QString text = event->text();
-    return !text.isEmpty() && QChar::category(text.toUcs4().value(0)) != QChar::Other_Control &&
-           !(event->modifiers() & command);
+    if (text.isEmpty()) return false;
+    const char32_t first = text.toUcs4().value(0);
+    if (QChar::category(first) == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    return QChar::isPrint(first) || QChar::category(first) == QChar::Other_PrivateUse;
+}
+
+// A typing key the editor keeps from the window's shortcuts: one with no
+// command modifier, as QLineEdit keeps them; with Alt or Meta a shortcut wins.
+bool TypesPlainText(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers command = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return TypesText(event) && !(event->modifiers() & command);
 }
 
 // The keys of the desktop's X11 edits, as Qt's platform themes there bind
@@ -318,14 +331,21 @@ void LineEditor::EndComposition() {
 
 // The caret and the selection as screen readers last heard of them. No
 // selection is one state wherever the caret is, so typing, which moves an
-// empty selection along, tells of the caret alone, as QLineEdit does.
+// empty selection along, tells of the caret alone; a selection's event
+// carries the caret, so while there is a selection no caret event is sent,
+// as QLineEdit does. Only the editor with the focus tells of them, and not
+// while it takes the focus: a reader learns both with the focus event, which
+// Qt sends after focusInEvent, and a caret event before it makes a reader
+// (Orca) move there silently and then take the focus event as old news,
+// leaving the field's name unsaid.
 void LineEditor::TellScreenReaders() {
     const size_t caret = buffer_.Caret();
     const size_t start = buffer_.HasSelection() ? buffer_.SelectionStart() : 0;
     const size_t end = buffer_.HasSelection() ? buffer_.SelectionEnd() : 0;
+    const bool heard = QAccessible::isActive() && hasFocus() && !takingFocus_;
     if (start != toldSelection_.first || end != toldSelection_.second) {
         toldSelection_ = {start, end};
-        if (QAccessible::isActive()) {
+        if (heard) {
             QAccessibleTextSelectionEvent selected(this, static_cast<int>(start), static_cast<int>(end));
             selected.setCursorPosition(static_cast<int>(caret));
             QAccessible::updateAccessibility(&selected);
@@ -333,7 +353,7 @@ void LineEditor::TellScreenReaders() {
     }
     if (caret != toldCaret_) {
         toldCaret_ = caret;
-        if (QAccessible::isActive()) {
+        if (heard && !buffer_.HasSelection()) {
             QAccessibleTextCursorEvent moved(this, static_cast<int>(caret));
             QAccessible::updateAccessibility(&moved);
         }
@@ -449,7 +469,7 @@ bool LineEditor::event(QEvent* event) {
     // The editor's own keys win over the window's shortcuts while it has the focus.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool ours = TypesText(key) || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
+        const bool ours = TypesPlainText(key) || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
                           key->key() == Qt::Key_Home || key->key() == Qt::Key_End || key->key() == Qt::Key_Left ||
                           key->key() == Qt::Key_Right ||
                           std::any_of(std::begin(kEditingKeys), std::end(kEditingKeys),
@@ -582,7 +602,9 @@ void LineEditor::focusInEvent(QFocusEvent* event) {
         reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     if (byKeyboard && !buffer_.HasSelection()) buffer_.SelectAll();
     else if (reason == Qt::MouseFocusReason) buffer_.MoveCaret(buffer_.Caret(), false);
+    takingFocus_ = true;
     Moved();
+    takingFocus_ = false;
     QWidget::focusInEvent(event);
 }
 

@@ -96,6 +96,7 @@ private:
     QString preedit_;  // what the input method is composing
     qsizetype preeditCaret_ = 0;     // the caret's place in it
     bool preeditCaretShown_ = true;
+    bool takingFocus_ = false;  // in focusInEvent, before Qt tells readers of the focus
     size_t toldCaret_ = 0;
     std::pair<size_t, size_t> toldSelection_{0, 0};
     mutable ShapedSlice shown_;

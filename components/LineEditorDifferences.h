@@ -14,11 +14,26 @@
 //               Ctrl+Delete and the double-click.
 //   intake      A typed, composed or pasted text is read as
 //               components/LineEditorIntake.h says: dashes and the minus sign
-//               as "-", a tab as a space, format characters and stray
-//               combining marks dropped, a paste cut at its first line break,
-//               a paste of nothing to see doing nothing; QLineEdit keeps them
-//               all. The step hands QLineEdit the mapped text, so the rest
-//               must agree.
+//               as "-", full-width digits as digits, a space that groups
+//               digits dropped and any other space or tab as a space, marks
+//               that only steer the layout dropped, a character the code page
+//               lacks as a "?" the readers refuse, a paste cut at its first
+//               line break; a text typed, committed or pasted that brings
+//               nothing to see does nothing, the selection kept (it was not
+//               typed over: nothing the user can see was typed); QLineEdit
+//               keeps them all. The step hands QLineEdit the mapped
+//               text, so the rest must agree.
+//   document keys
+//               Ctrl+Home and Ctrl+End move the caret to the start and the
+//               end of the text, and with Shift select to there, as Home and
+//               End do, as in the platform's single-line edit and every
+//               desktop's text fields; QLineEdit ignores them (a multi-line
+//               edit's keys), so a keyboard user's habit would do nothing.
+//   scrolling   A line scrolled sideways starts at a whole character, so
+//               that a text of megabytes is shaped from a character and not
+//               measured from its start; QLineEdit scrolls by pixels and can
+//               start mid-glyph. In a scrolled line a click or a drag near
+//               an edge can put the caret one character from QLineEdit's.
 //   replacement An input method's replacement that reaches past the text's
 //               end: QLineEdit pads its text with spaces up to the range, or
 //               leaves the range selected; ours clamps the range to the text.
@@ -57,7 +72,9 @@ struct LineEditorDifference {
 
 inline constexpr LineEditorDifference kLineEditorDifferences[] = {
     {"words", "words are runs between white space, as in the platform's single-line edit"},
-    {"intake", "typed and pasted texts are read as LineEditorIntake maps them (dashes, tabs, format characters)"},
+    {"intake", "typed and pasted texts are read as LineEditorIntake maps them, keeping every number's value"},
+    {"document keys", "Ctrl+Home/End (with Shift) go to the text's start and end as in the platform's edit"},
+    {"scrolling", "a scrolled line starts at a whole character; QLineEdit's can start mid-glyph"},
     {"replacement", "QLineEdit takes an input method's replacement past the text's end at face value"},
     {"input method selection", "a selection an input method sets ends an undo step; QLineEdit joins what follows to it"},
     {"composing", "keys and clicks while an input method composes are the input method's; QLineEdit's own differ"},

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QInputMethod>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -70,9 +71,9 @@ private:
 // The client area's scroller, shown when the window is smaller than its
 // controls (a high scale on a small screen). The keys a control leaves unused
 // (Up, Down, PgUp and PgDn in a field) go on to the window and never scroll
-// it; it scrolls instead to keep the focus in view: the focused control, and
-// in it the caret or the current cell as the control reports them to the
-// input method.
+// it; it scrolls instead to keep the focus in view: the focused control with
+// the label that names it, and in it the caret or the current cell as the
+// control reports them to the input method.
 class FormScroller : public QScrollArea {
 public:
     explicit FormScroller(QWidget* parent) : QScrollArea(parent) {
@@ -98,8 +99,29 @@ private:
     static constexpr int kMargin = 4;  // pixels of the surroundings kept in view
     QMetaObject::Connection focusMoved_, caretMoved_;
 
+    // A control with the label that names it: the nearest label on its row
+    // that ends just before it ("X=" before the result x), which the user
+    // must see to know what the control holds.
+    static QRect WithItsLabel(const QWidget* control) {
+        QRect area = control->geometry();
+        const QLabel* nearest = nullptr;
+        for (const QLabel* label : control->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const QRect at = label->geometry();
+            const bool onItsRow = at.center().y() >= area.top() && at.center().y() <= area.bottom();
+            const bool justBefore = at.right() < area.left() && area.left() - at.right() <= 2 * area.height();
+            if (label->isVisible() && onItsRow && justBefore && (!nearest || at.right() > nearest->geometry().right()))
+                nearest = label;
+        }
+        return nearest ? area.united(nearest->geometry()) : area;
+    }
+
+    void EnsureAreaVisible(const QRect& area) {
+        ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + kMargin, area.height() / 2 + kMargin);
+    }
+
     void Follow(QWidget* focused) {
         if (!focused || !widget() || !widget()->isAncestorOf(focused)) return;
+        if (focused->parentWidget() == widget()) EnsureAreaVisible(WithItsLabel(focused));
         ensureWidgetVisible(focused, kMargin, kMargin);
         const QRect caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         if (!caret.isValid()) return;

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QTest>
 #include <QTableView>
+#include <functional>
+#include <vector>
 
 #include "components/LineEditor.h"
 #include "tests/appearance/QtPrinting.h"
@@ -215,6 +217,113 @@ TEST_F(AccessibilityTest, FieldsOfferTextAndEditableText) {
 
     form.Edit1->SetText(std::string(1 << 20, '7'));
     EXPECT_EQ(text->text(1000, 1010), QString(10, u'7')) << "a range of a megabyte";
+}
+
+// What a screen reader is told, in order, while a field or a cell editor
+// takes the focus: the focus first. A caret or selection event before it
+// makes a reader (Orca) move there silently and take the focus event as old
+// news, so the field's name goes unsaid; and while the whole text is
+// selected no caret event comes at all, as from a QLineEdit. Qt tells of
+// events only where a platform's accessibility bridge is up: the test runs
+// under Xvfb with one (ctest appearance_focus_news_over_atspi) and is skipped
+// offscreen. The events are taken here, in the process, before the bridge.
+class FocusNewsTest : public AccessibilityTest {
+protected:
+    void SetUp() override {
+        AccessibilityTest::SetUp();
+        // The bridge comes up once it has reached the accessibility bus.
+        const bool bridged = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                             QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+        if (!bridged) GTEST_SKIP() << "no accessibility bridge (run under tests/on-xvfb.sh --reader)";
+        previous_ = QAccessible::installUpdateHandler(&Record);
+        installed_ = true;
+        Heard().clear();
+    }
+    void TearDown() override {
+        if (installed_) QAccessible::installUpdateHandler(previous_);
+        AccessibilityTest::TearDown();
+    }
+
+    struct News {
+        QObject* object;
+        QAccessible::Event type;
+    };
+    static std::vector<News>& Heard() {
+        static std::vector<News> heard;
+        return heard;
+    }
+    static void Record(QAccessibleEvent* event) {
+        const QAccessible::Event type = event->type();
+        if (type == QAccessible::Focus || type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged)
+            Heard().push_back({event->object(), type});
+    }
+
+private:
+    bool installed_ = false;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST_F(FocusNewsTest, TheFocusComesBeforeTheCaret) {
+    const auto tabInto = [](QWidget* field) { field->setFocus(Qt::TabFocusReason); };
+    const auto clickInto = [](QWidget* field) {
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(3, field->height() / 2));
+    };
+    const struct {
+        const char* what;
+        std::function<QWidget*(TForm1&)> focus;  // gives the editor that took the focus
+        bool caretMayFollow;                     // a click places the caret after the focus
+    } kWays[] = {
+        {"Tab into b1 with its caret at the start", [&](TForm1& f) {
+             f.Edit1->SetText("12");
+             tabInto(f.Edit1->Widget());
+             return f.Edit1->Widget();
+         }, false},
+        {"Shift+Tab into b2 with its whole text selected", [](TForm1& f) {
+             f.Edit2->SetText("34");
+             static_cast<ui::LineEditor*>(f.Edit2->Widget())->SelectAll();
+             f.Edit2->Widget()->setFocus(Qt::BacktabFocusReason);
+             return f.Edit2->Widget();
+         }, false},
+        {"the result x after Solve", [&](TForm1& f) {
+             f.BitBtn2Click(nullptr);
+             tabInto(f.Edit4->Widget());
+             return f.Edit4->Widget();
+         }, false},
+        {"a click into b1", [&](TForm1& f) {
+             f.Edit1->SetText("12");
+             clickInto(f.Edit1->Widget());
+             return f.Edit1->Widget();
+         }, true},
+        {"F2 on a filled cell", [](TForm1& f) {
+             auto* grid = qobject_cast<QTableView*>(f.Window()->findChild<QWidget*>(QStringLiteral("StringGrid1")));
+             grid->setFocus(Qt::TabFocusReason);
+             grid->setCurrentIndex(grid->model()->index(0, 1));
+             QTest::keyClick(grid, Qt::Key_F2);
+             return QApplication::focusWidget();
+         }, false},
+        {"Enter on a filled cell", [](TForm1& f) {
+             auto* grid = qobject_cast<QTableView*>(f.Window()->findChild<QWidget*>(QStringLiteral("StringGrid1")));
+             grid->setFocus(Qt::TabFocusReason);
+             grid->setCurrentIndex(grid->model()->index(1, 1));
+             QTest::keyClick(grid, Qt::Key_Return);
+             return QApplication::focusWidget();
+         }, false},
+    };
+    AcceptOrder(form, 2);
+    Enter(form, {{"3", "1"}, {{"1", "1"}, {"1", "-1"}}});
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.what);
+        form.BitBtn3->Widget()->setFocus(Qt::OtherFocusReason);
+        Heard().clear();
+        QWidget* editor = way.focus(form);
+        ASSERT_NE(dynamic_cast<ui::LineEditor*>(editor), nullptr);
+        std::vector<QAccessible::Event> told;
+        for (const News& news : Heard())
+            if (news.object == editor) told.push_back(news.type);
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.front(), QAccessible::Focus);
+        if (!way.caretMayFollow) EXPECT_EQ(told.size(), 1u) << "the reader learns the caret with the focus";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the later-created button on top, and the highlight colours.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTableView>
 #include <QTest>
@@ -295,5 +296,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, HighlightTest, ::testing::ValuesIn(kHighlightCas
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;
 });
+
+}  // namespace
+
+namespace {
+
+// A hint shown in an empty field (the practice tab's "k", "або введіть: …")
+// is drawn in the placeholder colour, grey, never in the black of typed text,
+// so that nobody takes it for an entry.
+TEST(PlaceholderTest, HintsAreDrawnInThePlaceholderColourNotAsText) {
+    QLineEdit field;
+    field.setPlaceholderText(QStringLiteral("kkkk"));
+    field.resize(120, 24);
+    const QPalette palette = field.palette();
+    const QColor placeholder = palette.color(QPalette::Active, QPalette::PlaceholderText);
+    EXPECT_EQ(placeholder, palette.color(QPalette::Disabled, QPalette::Text)) << "the grey of the desktop's grey text";
+    const QImage drawn = field.grab().toImage();
+    int asText = 0, asHint = 0;
+    // Inside the sunken frame, whose inner line is black.
+    constexpr int kFrame = 3;
+    for (int y = kFrame; y < drawn.height() - kFrame; ++y) {
+        for (int x = kFrame; x < drawn.width() - kFrame; ++x) {
+            const QRgb pixel = drawn.pixel(x, y) & 0xFFFFFF;
+            asText += pixel == (palette.color(QPalette::Text).rgb() & 0xFFFFFF);
+            asHint += pixel == (placeholder.rgb() & 0xFFFFFF);
+        }
+    }
+    EXPECT_EQ(asText, 0) << "the hint is drawn as typed text";
+    EXPECT_GT(asHint, 0) << "no pixel of the hint in the placeholder colour";
+}
 
 }  // namespace

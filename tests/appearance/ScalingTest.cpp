@@ -152,6 +152,23 @@ TEST(ScalingTest, FocusScrollsTheControlIntoView) {
     }
 }
 
+// A field comes into view with the label that names it ("X=" before x),
+// wherever the window was scrolled to before.
+TEST(ScalingTest, FocusBringsTheFieldsLabelIntoViewWithIt) {
+    ScaledForm form(kSmallDesign);
+    form.Show();
+    form.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+    QWidget* field = ControlOf(form, "Field");
+    QWidget* caption = ControlOf(form, "Caption");
+    for (const char* from : {"Button", "Radio", "Grid"}) {
+        ControlOf(form, from)->setFocus(Qt::OtherFocusReason);
+        field->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(Shown(form).contains(field->geometry())) << "from " << from;
+        EXPECT_TRUE(Shown(form).contains(caption->geometry())) << "the label, from " << from;
+    }
+}
+
 // Designed for the measured height, nothing moves and nothing scrolls.
 TEST(ScalingTest, MatchingTextHeightLeavesTheControlsAlone) {
     ScaledForm form(kMeasured);

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTableView>
 #include <QTest>
 
 #include "MatrixEntry.h"
 #include "MatrixWindowFixture.h"
 #include "app/frame/Application.h"
+#include "companion/linalg/ExactNumber.h"
 #include "rtl/Win1251.h"
 
 namespace {
@@ -93,6 +96,75 @@ TEST_F(MatrixWindowTest, TheFocusedBadFieldIsSelectedToo) {
     EXPECT_TRUE(rtl::Utf8FromWin1251(boxes[0]).starts_with("Поле b2")) << rtl::Utf8FromWin1251(boxes[0]);
     QTest::keyClicks(form.RightHandSides[1]->Widget(), "9");
     EXPECT_EQ(form.RightHandSides[1]->Text(), "9");
+}
+
+// Characters that would make another number if they were dropped or mapped,
+// pasted by Ctrl+V: the entry holds "?" for each, as the main window's does,
+// and Gauss refuses it with the reader's message naming the entry.
+struct RefusedPaste {
+    const char* what;
+    const char16_t* text;
+    const char* holds;  // UTF-8
+};
+
+const RefusedPaste kRefusedPastes[] = {
+    {"superscript minus", u"\u207B5", "?5"},
+    {"fraction slash", u"1\u20443", "1?3"},
+    {"vulgar fraction", u"2\u00BD", "2?"},
+    {"times ten to a power", u"1.5\u00D710\u207B\u00B3", "1.5?10??"},
+    {"not equal", u"\u2260", "?"},
+    {"emoji", u"\U0001F600", "?"},
+    {"bell", u"5\u0007", "5?"},
+};
+
+enum class PastedInto { Grid, CellEditor, Field };
+
+TEST_F(MatrixWindowTest, APastedCharacterThatChangesANumberIsRefused) {
+    const struct {
+        const char* name;
+        PastedInto into;
+        const char* place;
+    } kInto[] = {
+        {"the grid", PastedInto::Grid, "Клітинка a11 матриці A"},
+        {"an open cell editor", PastedInto::CellEditor, "Клітинка a11 матриці A"},
+        {"field b1", PastedInto::Field, "Поле b1"},
+    };
+    for (const auto& into : kInto) {
+        for (const RefusedPaste& paste : kRefusedPastes) {
+            SCOPED_TRACE(std::string(paste.what) + " into " + into.name);
+            for (int row = 0; row < 2; ++row) {
+                for (int column = 0; column < 2; ++column) form.CoefficientGrid->SetCells(column, row, kGood.rows[row][column]);
+                form.RightHandSides[row]->SetText(kGood.b[row]);
+            }
+            QWidget* target = form.RightHandSides[0]->Widget();
+            if (into.into != PastedInto::Field) {
+                QTableView* grid = form.CoefficientGrid->View();
+                grid->setFocus();
+                grid->setCurrentIndex(grid->model()->index(0, 0));
+                target = grid;
+                if (into.into == PastedInto::CellEditor) {
+                    QTest::keyClick(grid, Qt::Key_F2);
+                    target = QApplication::focusWidget();
+                    ASSERT_TRUE(grid->isAncestorOf(target)) << "F2 opened no editor";
+                }
+            }
+            target->setFocus();
+            QTest::keySequence(target, QKeySequence(QKeySequence::SelectAll));
+            QGuiApplication::clipboard()->setText(QString::fromUtf16(paste.text));
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+            const std::string held = into.into == PastedInto::Field ? form.RightHandSides[0]->Text()
+                                                                    : form.CoefficientGrid->Cells(0, 0);
+            EXPECT_EQ(rtl::Utf8FromWin1251(held), paste.holds);
+            Click(form.ButtonOf(linalg::Method::Gauss));
+            const std::vector<std::string> boxes = errorBoxes_.Take();
+            ASSERT_EQ(boxes.size(), 1u);
+            const std::string message = rtl::Utf8FromWin1251(boxes[0]);
+            EXPECT_TRUE(message.starts_with(std::string(into.place) + ": " +
+                                            rtl::Utf8FromWin1251(
+                                                linalg::EntryError(linalg::EntryFault::NotANumber, held).Message())))
+                << message;
+        }
+    }
 }
 
 // The error box is the companion's: it carries the window's own caption.

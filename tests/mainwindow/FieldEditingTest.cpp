@@ -171,8 +171,8 @@ TEST_F(FieldEditingTest, WordKeysAndUndo) {
 }
 
 // What reaches the field's Windows-1251 text from Unicode: composed first,
-// an emoji typed as a key the same as pasted (dropped: the code page lacks
-// it), a paste up to its line break.
+// an emoji typed as a key the same as pasted (a "?": the code page lacks
+// it, and nothing seen may vanish), a paste up to its line break.
 TEST_F(FieldEditingTest, TextFromUnicode) {
     const struct {
         const char* what;
@@ -182,8 +182,8 @@ TEST_F(FieldEditingTest, TextFromUnicode) {
     } kCases[] = {
         {"a decomposed letter typed", QStringLiteral(u"\u0438\u0306"), true, "\xE9"},
         {"a decomposed letter pasted", QStringLiteral(u"\u0438\u0306"), false, "\xE9"},
-        {"an emoji typed", QStringLiteral(u"\U0001F600"), true, ""},
-        {"an emoji pasted", QStringLiteral(u"\U0001F600"), false, ""},
+        {"an emoji typed", QStringLiteral(u"\U0001F600"), true, "?"},
+        {"an emoji pasted", QStringLiteral(u"\U0001F600"), false, "?"},
         {"a spreadsheet cell pasted", QStringLiteral(u"5\r\n"), false, "5"},
         {"two lines pasted", QStringLiteral(u"5\n6"), false, "5"},
     };

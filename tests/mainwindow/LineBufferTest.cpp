@@ -113,6 +113,38 @@ TEST(LineBufferTest, RedoRetracesTheUndoneSteps) {
     EXPECT_FALSE(buffer.CanRedo());
 }
 
+// A redo that stops before the next step leaves the caret where QLineEdit's
+// does: at the boundary it recorded, which before an insertion is one past
+// the insertion's start, wherever the caret was moved after the undo.
+TEST(LineBufferTest, RedoLeavesTheCaretAsQLineEdit) {
+    const struct {
+        const char* what;
+        std::function<void(LineBuffer&)> edit;  // on "abc", caret at its end
+        const char* afterRedo;
+        size_t caret;
+    } kCases[] = {
+        {"an insertion, then one inside the text",
+         [](LineBuffer& b) { Type(b, "X"); b.MoveCaret(1, false); Type(b, "Y"); }, "abcX", 2},
+        {"an insertion, then one at the start", [](LineBuffer& b) { Type(b, "X"); b.MoveCaret(0, false); Type(b, "YZ"); },
+         "abcX", 1},
+        {"a Backspace, then a Delete at the start",
+         [](LineBuffer& b) { b.DeleteBackward(); b.MoveCaret(0, false); b.DeleteForward(); }, "ab", 0},
+        {"the last step alone", [](LineBuffer& b) { Type(b, "X"); }, "abcX", 4},
+    };
+    for (const auto& c : kCases) {
+        LineBuffer buffer;
+        buffer.SetText("abc");
+        buffer.MoveCaret(3, false);
+        c.edit(buffer);
+        while (buffer.CanUndo()) buffer.Undo();
+        buffer.MoveCaret(buffer.Length(), false);
+        buffer.Redo();
+        EXPECT_EQ(buffer.Text(), c.afterRedo) << c.what;
+        EXPECT_EQ(buffer.Caret(), c.caret) << c.what;
+        EXPECT_FALSE(buffer.HasSelection()) << c.what;
+    }
+}
+
 // An input method's commit that replaces the character before the caret.
 TEST(LineBufferTest, InputMethodReplacesAroundTheCaret) {
     LineBuffer buffer;

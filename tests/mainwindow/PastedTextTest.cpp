@@ -2,7 +2,10 @@
 // and grid cells, pasted or typed: what the field or cell then holds and what
 // Solve reads of it. A typographic minus or dash reads as "-", a tab as a
 // space (which Solve skips as it skips any blank), a zero-width space not at
-// all; a paste that starts with a line break changes nothing.
+// all, a thin space between digits as the grouping it is; a paste that
+// starts with a line break changes nothing. A character that would make
+// another number if it were dropped or mapped is held as "?", and Solve
+// refuses the text with its usual message.
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -16,6 +19,7 @@
 #include "rtl/Exceptions.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/mainwindow/WindowState.h"
+#include "tests/support/ErrorMessages.h"
 
 namespace {
 
@@ -36,6 +40,8 @@ const BroughtText kTexts[] = {
     {"zero-width space pasted", u"1\u200B5", false, "15", "15"},
     {"leading line break pasted", u"\n7", false, "5", "5"},
     {"number then line break pasted", u"7\r\n", false, "7", "7"},
+    {"thin space between digit groups pasted", u"1\u2009000", false, "1000", "1000"},
+    {"full-width digits pasted", u"\uFF14\uFF12", false, "42", "42"},
 };
 
 void PrintTo(const BroughtText& text, std::ostream* out) { *out << text.what; }
@@ -45,7 +51,8 @@ void PrintTo(const BroughtText& text, std::ostream* out) { *out << text.what; }
 enum class Entry { Field, Cell };
 void PrintTo(Entry entry, std::ostream* out) { *out << (entry == Entry::Field ? "field b1" : "cell a11"); }
 
-class BroughtTextTest : public MainWindowTest, public ::testing::WithParamInterface<std::tuple<Entry, BroughtText>> {
+// The window with a system of order two entered, b1 and a11 each holding "5".
+class EntriesTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -77,6 +84,8 @@ protected:
         return StateOf(form);
     }
 };
+
+class BroughtTextTest : public EntriesTest, public ::testing::WithParamInterface<std::tuple<Entry, BroughtText>> {};
 
 TEST_P(BroughtTextTest, HoldsWhatWasSeenAndSolveReadsIt) {
     const auto& [entry, text] = GetParam();
@@ -111,5 +120,41 @@ TEST_P(BroughtTextTest, HoldsWhatWasSeenAndSolveReadsIt) {
 
 INSTANTIATE_TEST_SUITE_P(FieldsAndCells, BroughtTextTest,
                          ::testing::Combine(::testing::Values(Entry::Field, Entry::Cell), ::testing::ValuesIn(kTexts)));
+
+struct RefusedText {
+    const char* what;
+    const char16_t* text;
+    const char* holds;  // Windows-1251
+};
+
+const RefusedText kRefused[] = {
+    {"superscript minus", u"\u207B5", "?5"},
+    {"fraction slash", u"1\u20443", "1?3"},
+    {"vulgar fraction", u"2\u00BD", "2?"},
+    {"times ten to a power", u"1,5\u00D710\u207B\u00B3", "1,5?10??"},
+    {"not equal", u"\u2260", "?"},
+    {"emoji", u"\U0001F600", "?"},
+    {"bell", u"5\u0007", "5?"},
+};
+
+void PrintTo(const RefusedText& text, std::ostream* out) { *out << text.what; }
+
+class RefusedTextTest : public EntriesTest, public ::testing::WithParamInterface<std::tuple<Entry, RefusedText>> {};
+
+// Pasted by Ctrl+V over the entry's "5", clicked Solve: the entry shows what
+// it holds, and the error box quotes it.
+TEST_P(RefusedTextTest, IsHeldVisiblyAndSolveRefusesIt) {
+    const auto& [entry, text] = GetParam();
+    QWidget* editor = OpenEntry(entry);
+    QApplication::clipboard()->setText(QString::fromUtf16(text.text));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    if (entry == Entry::Cell) QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(Held(entry), text.holds);
+    QTest::mouseClick(Control("BitBtn2"), Qt::LeftButton);
+    ExpectErrorBox(NotAFloat(text.holds) + ".");
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldsAndCells, RefusedTextTest,
+                         ::testing::Combine(::testing::Values(Entry::Field, Entry::Cell), ::testing::ValuesIn(kRefused)));
 
 }  // namespace

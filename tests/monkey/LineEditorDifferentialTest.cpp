@@ -25,8 +25,12 @@ namespace {
 constexpr size_t kStepsPerSequence = 30;
 
 // Fewer on X11, where every step's clipboard and primary selection go to the
-// X server and back.
-int Sequences() { return QApplication::clipboard()->supportsSelection() ? 80 : 300; }
+// X server and back. A long run by hand: KELVANO_DIFFERENTIAL_SEQUENCES=10000.
+int Sequences() {
+    const int asked = qEnvironmentVariableIntValue("KELVANO_DIFFERENTIAL_SEQUENCES");
+    if (asked > 0) return asked;
+    return QApplication::clipboard()->supportsSelection() ? 80 : 300;
+}
 
 TEST(LineEditorDifferentialTest, SameAsQLineEditButForTheDeclaredDifferences) {
     differential::EditorPair editors;

@@ -172,6 +172,17 @@ Step KeyStep(const std::string& name, int key, Qt::KeyboardModifiers modifiers, 
     return {name, kind, press, press};
 }
 
+// A key that is an undo or a redo where the platform's keys make it one
+// (Alt+Backspace and Alt+Shift+Backspace under the Windows keys), so that a
+// difference in undo steps declared earlier is allowed after it too.
+Step UndoKeyStep(const std::string& name, int key, Qt::KeyboardModifiers modifiers) {
+    Step step = KeyStep(name, key, modifiers);
+    const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+    step.undoes = QKeySequence::keyBindings(QKeySequence::Undo).contains(pressed) ||
+                  QKeySequence::keyBindings(QKeySequence::Redo).contains(pressed);
+    return step;
+}
+
 Step InputMethodStep(const StepSource& pick) {
     const QString commit = QString::fromUtf16(kTyped[pick(std::size(kTyped))]);
     const int start = static_cast<int>(pick(4)) - 2;
@@ -278,7 +289,25 @@ Step RandomStep(const StepSource& pick, int length) {
     const auto ctrl = Qt::ControlModifier;
     const auto shift = Qt::ShiftModifier;
     const auto alt = Qt::AltModifier;
-    switch (pick(40)) {
+    const auto meta = Qt::MetaModifier;
+    // A letter with a modifier that may type it: Alt, Meta, Ctrl+Alt (AltGr under Windows), Ctrl+Meta.
+    const auto letterWith = [&](Qt::KeyboardModifiers modifiers, const std::string& name) {
+        const int letter = Qt::Key_A + static_cast<int>(pick(26));
+        return KeyStep(name + "+" + char('A' + (letter - Qt::Key_A)), letter, modifiers);
+    };
+    // An undo, then a move of the caret into the text, then a redo: the redo
+    // puts back a change away from the caret.
+    const auto redoElsewhere = [&](const std::string& name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        const auto run = [key, modifiers](QWidget* w) {
+            QTest::keySequence(w, Key(Key::Undo));
+            QTest::keyClick(w, key, modifiers);
+            QTest::keySequence(w, Key(Key::Redo));
+        };
+        Step step{"undo, " + name + ", redo", "", run, run};
+        step.undoes = true;
+        return step;
+    };
+    switch (pick(52)) {
         case 0: case 1: case 2: case 3: case 4: case 5: return TypeStep(QString::fromUtf16(kTyped[pick(std::size(kTyped))]));
         case 6: return KeyStep("Backspace", Qt::Key_Backspace, Qt::NoModifier);
         case 7: return KeyStep("Delete", Qt::Key_Delete, Qt::NoModifier);
@@ -288,12 +317,12 @@ Step RandomStep(const StepSource& pick, int length) {
         case 11: return KeyStep("Shift+Right", Qt::Key_Right, shift);
         case 12: return KeyStep("Home", Qt::Key_Home, Qt::NoModifier);
         case 13: return KeyStep("Shift+End", Qt::Key_End, shift);
-        case 14: return KeyStep("Alt+Backspace", Qt::Key_Backspace, alt);
+        case 14: return UndoKeyStep("Alt+Backspace", Qt::Key_Backspace, alt);
         case 15: return KeyStep("Shift+Backspace", Qt::Key_Backspace, shift);
         case 16: return KeyStep("Ctrl+A", Qt::Key_A, ctrl);
         case 17: case 18: { Step undo = standard("undo", Key::Undo); undo.undoes = true; return undo; }
         case 19: { Step redo = standard("redo", Key::Redo); redo.undoes = true; return redo; }
-        case 20: return KeyStep("Alt+Shift+Backspace", Qt::Key_Backspace, alt | shift);
+        case 20: return UndoKeyStep("Alt+Shift+Backspace", Qt::Key_Backspace, alt | shift);
         case 21: return standard("copy", Key::Copy);
         case 22: return KeyStep("Ctrl+Insert", Qt::Key_Insert, ctrl);
         case 23: return standard("cut", Key::Cut);
@@ -315,6 +344,16 @@ Step RandomStep(const StepSource& pick, int length) {
         case 34: return standard("Ctrl+Backspace", Key::DeleteStartOfWord, "words");
         case 35: return standard("Ctrl+Delete", Key::DeleteEndOfWord, "words");
         case 36: case 37: return InputMethodStep(pick);
+        case 38: return KeyStep("Ctrl+Home", Qt::Key_Home, ctrl, "document keys");
+        case 39: return KeyStep("Ctrl+End", Qt::Key_End, ctrl, "document keys");
+        case 40: return KeyStep("Ctrl+Shift+Home", Qt::Key_Home, ctrl | shift, "document keys");
+        case 41: return KeyStep("Ctrl+Shift+End", Qt::Key_End, ctrl | shift, "document keys");
+        case 42: return letterWith(alt, "Alt");
+        case 43: return letterWith(meta, "Meta");
+        case 44: return letterWith(ctrl | alt, "Ctrl+Alt");
+        case 45: return letterWith(alt | shift, "Alt+Shift");
+        case 46: return redoElsewhere("Home", Qt::Key_Home, Qt::NoModifier);
+        case 47: return redoElsewhere("Left", Qt::Key_Left, Qt::NoModifier);
         default: return MouseStep(pick, length);
     }
 }

@@ -39,6 +39,22 @@ def selections(count):
     return lambda heard: "caret" in heard and heard.count("selection") == count
 
 
+def focus_first(*expected):
+    """The step moves the focus to exactly these objects, and the reader hears
+    of no caret or selection before the focus: a caret event first makes a
+    reader move there silently and take the focus as old news."""
+    def check(heard):
+        told = [e for e in heard if e.startswith("focus ") or e in ("caret", "selection")]
+        return [e for e in told if e.startswith("focus ")] == list(expected) and told[0] == expected[0]
+    return check
+
+
+def selected(count):
+    """The step changes the selection this many times, and the caret is told
+    with the selection, never on its own, as a QLineEdit tells it."""
+    return lambda heard: "caret" not in heard and heard.count("selection") == count
+
+
 def announced(verdict, *results):
     """The step announces the verdict and its results, and the focus stays."""
     def check(heard):
@@ -64,16 +80,29 @@ STEPS = [
     ("type 7", lambda heard: not any(e.startswith("focus ") for e in heard)),
     ("key Return", focus_only("focus table Коефіцієнти", "focus table cell a11 = 7")),
     ("key Down", focus_only("focus table cell a21 = ")),
+    # F2 on a filled cell: the editor is heard taking the focus before
+    # anything of its caret or its selected text.
+    ("set a21 25", None),
+    ("key F2", focus_first("focus text a21")),
+    ("key Return", focus_only("focus table Коефіцієнти", "focus table cell a21 = 25")),
     # Typing in a field moves the caret and selects nothing: the reader hears
-    # the caret alone; a selection made and typed over is heard each time.
+    # the caret alone; a selection made is heard as a selection, and typed
+    # over, as a selection gone and a caret.
     ("focus Edit1", None),
     ("type 12", selections(0)),
-    ("key Shift+Left", selections(1)),
+    ("key Shift+Left", selected(1)),
     ("type 4", selections(1)),
+    # Tab into a field whose caret is at its start, not at its end.
+    ("set b2 25", None),
+    ("key Tab", focus_first("focus text b2")),
     *entering(ONE_SOLUTION),
     ("key Tab", None),
     ("focus BitBtn2", None),
     ("key space", announced("Розв\"язки такі:", "X=2", "Y=1", "Z=5")),
+    # The result x, written by Solve with its caret at the start.
+    ("focus Edit3", None),
+    ("key Tab", focus_first("focus text x")),
+    ("focus BitBtn2", None),
     *entering(NO_SOLUTION),
     ("key space", announced("Система не має розв\"зків", "Delta=0")),
     *entering(MANY_SOLUTIONS),
