@@ -128,14 +128,15 @@ void TMatrixForm::LayOut() {
 
     ResultTabs = new QTabWidget(client);
     ResultTabs->setFocusPolicy(Qt::NoFocus);
-    ResultTabs->addTab(ResultMemo->Widget(), QString::fromUtf8("Звіт"));
+    // Alt with the underlined letter shows a tab (InstallTabKeys).
+    ResultTabs->addTab(ResultMemo->Widget(), QString::fromUtf8("&Звіт"));
     Picture = new SystemPicture(ResultTabs);
-    ResultTabs->addTab(Picture, QString::fromUtf8("Рисунок"));
-    Practice = new PracticePanel([this] { return Entries(); }, [this](linalg::Method method) {
-        Run(method);
+    ResultTabs->addTab(Picture, QString::fromUtf8("&Рисунок"));
+    Practice = new PracticePanel([this] { return Entries(); }, [this](linalg::Method method, const linalg::TypedEntries& practised) {
+        RunOn(method, practised);
         ResultTabs->setCurrentIndex(0);
     }, ResultTabs);
-    ResultTabs->addTab(Practice, QString::fromUtf8("Практика"));
+    ResultTabs->addTab(Practice, QString::fromUtf8("&Практика"));
 
     auto* whole = new QVBoxLayout(client);
     whole->addWidget(TitleLabel->Widget(), 0, Qt::AlignHCenter);

@@ -160,6 +160,16 @@ void ReportView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+QRectF ReportView::LineRect(int line) const {
+    QRectF rect;
+    if (!layout_) return rect;
+    const QPointF origin(Margin(), Margin() - verticalScrollBar()->value());
+    for (const typeset::Row& row : layout_->Rows())
+        if (row.line == line)
+            rect |= QRectF(origin + QPointF(row.left, row.top), QSizeF(row.box.width, row.box.Height()));
+    return rect;
+}
+
 int ReportView::LineAt(QPoint point) const {
     if (!layout_) return -1;
     const int row = layout_->RowAt(point.y() - Margin() + verticalScrollBar()->value());
