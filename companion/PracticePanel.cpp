@@ -1,6 +1,7 @@
 #include "companion/PracticePanel.h"
 
 #include <QComboBox>
+#include <QtMath>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -278,6 +279,11 @@ void PracticePanel::ShowChain() {
     const linalg::NumberStyle style(rtl::DecimalSeparator());
     followNewest_ = true;  // the newest step in view
     ChainView->SetReport(chain_->Chain(), style);  // what it means goes below, in the message
+    // Never lower than the newest matrix with the view's margins: on a small
+    // or scaled screen the window scrolls rather than the matrix being cut.
+    const QRectF newest = ChainView->LineRect(ChainView->LineCount() - 1);
+    const int frame = ChainView->height() - ChainView->viewport()->height();
+    ChainView->setMinimumHeight(qCeil(newest.height()) + frame + 2 * ChainView->fontMetrics().height());
     ChainView->verticalScrollBar()->setValue(ChainView->verticalScrollBar()->maximum());
     Say(chain_->Meaning(), false);
     chainKept_ = false;
