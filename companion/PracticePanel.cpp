@@ -15,12 +15,14 @@
 #include <sstream>
 
 #include "companion/KeptSystem.h"
+#include "companion/Announcer.h"
 #include "companion/ReportFiles.h"
 #include "companion/WrappingRow.h"
 #include "companion/linalg/AnswerCheck.h"
 #include "companion/linalg/ExactNumber.h"
 #include "companion/linalg/LinearSystem.h"
 #include "companion/linalg/Render.h"
+#include "companion/linalg/Spoken.h"
 #include "companion/linalg/RowOperationText.h"
 #include "companion/linalg/StepCheck.h"
 #include "rtl/DecimalSeparator.h"
@@ -81,6 +83,7 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, Comp
     notation.setFamily(QStringLiteral("DejaVu Sans"));
     setFont(notation);
     ShapeBox = new QComboBox(this);
+    ShapeBox->setAccessibleName(QString::fromUtf8("Що зводити"));
     for (const ShapeChoice& choice : kShapes) ShapeBox->addItem(QString::fromUtf8(choice.caption));
     StartButton = Button("Почати", this, [this] { Start(); });
 
@@ -93,7 +96,10 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, Comp
     SourceBox->setPrefix(QStringLiteral("j = "));
     // Rows count from 1: before «Почати» the boxes offer the rows a matrix may have.
     for (QSpinBox* box : {TargetBox, SourceBox}) box->setRange(1, linalg::kLargestSize);
+    TargetBox->setAccessibleName(QString::fromUtf8("Рядок i, що змінюється"));
+    SourceBox->setAccessibleName(QString::fromUtf8("Рядок j"));
     FactorEdit = Edit("k", this);
+    FactorEdit->setAccessibleName(QString::fromUtf8("Множник k"));
     FactorEdit->setMaximumWidth(60);
     ApplyButton = Button("Застосувати", this, [this] { ApplyPicked(); });
     OperationEdit = Edit("або введіть: R2 - 3R1 -> R2", this);
@@ -135,15 +141,19 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, Comp
     connect(scroll, &QScrollBar::actionTriggered, this, [this, scroll] {
         followNewest_ = scroll->sliderPosition() >= scroll->maximum();
     });
+    ChainView->setAccessibleName(QString::fromUtf8("Ланцюжок перетворень"));
     MessageLabel = new QLabel(this);
     MessageLabel->setWordWrap(true);
     MessageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     AnswerEdit = Edit("1; -2; 1/2   або   немає розв'язків   або   1 - 2t1; t1; 3", this);
+    AnswerEdit->setAccessibleName(QString::fromUtf8("Відповідь"));
     CheckAnswerButton = Button("Перевірити відповідь", this, [this] { CheckAnswer(); });
     connect(AnswerEdit, &QLineEdit::returnPressed, this, [this] { CheckAnswer(); });
     StepOperationEdit = Edit("R2 - 3R1 -> R2", this);
     StepMatrixEdit = Edit("матриця після нього: 1 2 5; 0 -2 -9", this);
+    StepOperationEdit->setAccessibleName(QString::fromUtf8("Крок: перетворення"));
+    StepMatrixEdit->setAccessibleName(QString::fromUtf8("Крок: матриця після перетворення"));
     CheckStepButton = Button("Перевірити крок", this, [this] { CheckStep(); });
     connect(StepMatrixEdit, &QLineEdit::returnPressed, this, [this] { CheckStep(); });
 
@@ -169,6 +179,7 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, Comp
     whole->addWidget(MessageLabel);
     whole->addLayout(row({Label("Відповідь:", this), AnswerEdit, CheckAnswerButton}, AnswerEdit));
     whole->addLayout(row({Label("Крок:", this), StepOperationEdit, StepMatrixEdit, CheckStepButton}, StepMatrixEdit));
+    announcer_ = std::make_unique<Announcer>(this);
     UpdateControls();
     RestoreChain();
 }
@@ -198,6 +209,10 @@ std::optional<linalg::LinearSystem> PracticePanel::PractisedSystem() const {
     }
     return linalg::LinearSystem(a, b);
 }
+
+PracticePanel::~PracticePanel() = default;
+
+const QString& PracticePanel::Announced() const { return announcer_->Told(); }
 
 void PracticePanel::Start() {
     const linalg::PracticeShape shape = kShapes[ShapeBox->currentIndex()].shape;
@@ -273,22 +288,37 @@ void PracticePanel::Redo() {
     ShowChain();
 }
 
-void PracticePanel::ShowChain() {
+void PracticePanel::ShowChain(const std::vector<linalg::ReportLine>& verdict) {
     TargetBox->setRange(1, chain_->Current().Rows());
     SourceBox->setRange(1, chain_->Current().Rows());
     const linalg::NumberStyle style(rtl::DecimalSeparator());
+    const std::vector<linalg::ReportLine> chain = chain_->Chain();
     followNewest_ = true;  // the newest step in view
-    ChainView->SetReport(chain_->Chain(), style);  // what it means goes below, in the message
+    ChainView->SetReport(chain, style);  // what it means goes below, in the message
     // Never lower than the newest matrix with the view's margins: on a small
     // or scaled screen the window scrolls rather than the matrix being cut.
     const QRectF newest = ChainView->LineRect(ChainView->LineCount() - 1);
     const int frame = ChainView->height() - ChainView->viewport()->height();
     ChainView->setMinimumHeight(qCeil(newest.height()) + frame + 2 * ChainView->fontMetrics().height());
     ChainView->verticalScrollBar()->setValue(ChainView->verticalScrollBar()->maximum());
-    Say(chain_->Meaning(), false);
+    const std::vector<linalg::ReportLine> meaning = chain_->Meaning();
+    Say(meaning, false);
     chainKept_ = false;
+    // The newest step is its operation and the matrix after it; at the start, the matrix alone.
+    std::vector<linalg::ReportLine> told = verdict;
+    told.insert(told.end(), chain.end() - (chain_->Steps().empty() ? 1 : 2), chain.end());
+    told.insert(told.end(), meaning.begin(), meaning.end());
+    Tell(told);
     UpdateControls();
     KeepChain();
+}
+
+void PracticePanel::Tell(const std::vector<linalg::ReportLine>& lines) {
+    const linalg::NumberStyle style(rtl::DecimalSeparator());
+    std::vector<std::string> spoken;
+    for (const linalg::ReportLine& line : lines)
+        for (std::string& said : linalg::SpokenLines(line, style)) spoken.push_back(std::move(said));
+    announcer_->Tell(QString::fromStdString(linalg::SpokenSentence(spoken)));
 }
 
 // A fault in bold red, in the panel's own face: a style sheet would set the
@@ -310,6 +340,7 @@ void PracticePanel::Refuse(const std::string& reason) {
     linalg::ReportBuilder said;
     said.Sentence(reason);
     Say(said.lines, true);
+    Tell(said.lines);
 }
 
 QString PracticePanel::Message() const { return MessageLabel->text(); }
@@ -328,6 +359,7 @@ void PracticePanel::CheckAnswer() {
         said.Sentence(verdict.verdict);
         for (const std::string& reason : verdict.reasons) said.Sentence(reason);
         Say(said.lines, !verdict.Right());
+        Tell(said.lines);
     } catch (const linalg::AnswerFormatError& error) {
         Refuse(error.what());
     }
@@ -342,13 +374,15 @@ void PracticePanel::CheckStep() {
         const linalg::Matrix typed =
             linalg::CoefficientMatrixFromTexts(MatrixTexts(StepMatrixEdit->text().toStdString()), rtl::DecimalSeparator());
         const linalg::StepVerdict verdict = linalg::CheckStep(before, operation, typed);
-        if (verdict.right) {
-            chain_->Apply(operation);
-            ShowChain();
-        }
         linalg::ReportBuilder said;
         said.Sentence(verdict.verdict);
         if (!verdict.right) said.Sentence(verdict.arithmetic);
+        if (verdict.right) {
+            chain_->Apply(operation);
+            ShowChain(said.lines);
+        } else {
+            Tell(said.lines);
+        }
         Say(said.lines, !verdict.right);
     } catch (const linalg::RowOperationError& error) {
         Refuse(error.what());

@@ -19,12 +19,14 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "companion/ReportView.h"
 #include "companion/linalg/PracticeChain.h"
 #include "companion/linalg/Work.h"
 
+class Announcer;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -39,6 +41,7 @@ public:
     // practised ones).
     using Compare = std::function<void(linalg::Method, const linalg::TypedEntries&)>;
     PracticePanel(std::function<linalg::TypedEntries()> entries, Compare compare, QWidget* parent);
+    ~PracticePanel() override;
 
     QComboBox* ShapeBox = nullptr;     // A, (A | b), (A | E)
     QPushButton* StartButton = nullptr;
@@ -84,13 +87,19 @@ public:
     // The message below the chain as shown, and whether it tells of a fault.
     QString Message() const;
     bool MessageIsFault() const { return fault_; }
+    // What a screen reader was last told: a step taken with the matrix it
+    // gives and what that means, a refusal, a verdict; "" before any.
+    const QString& Announced() const;
 
 private:
     void Apply(const std::function<linalg::RowOperation(int rows)>& read);
-    void ShowChain();
+    // The chain on screen and told to a screen reader: the verdict given,
+    // the newest step with its matrix, and what the matrix means.
+    void ShowChain(const std::vector<linalg::ReportLine>& verdict = {});
     void Say(const std::vector<linalg::ReportLine>& lines, bool fault);
     void KeepChain() const;
     void RestoreChain();
+    void Tell(const std::vector<linalg::ReportLine>& lines);
     void Refuse(const std::string& reason);
     void UpdateControls();
     std::optional<linalg::LinearSystem> PractisedSystem() const;
@@ -101,4 +110,5 @@ private:
     bool fault_ = false;
     bool chainKept_ = false;   // saved or printed since the last step
     bool followNewest_ = true;  // the chain view stays at its end as it grows or shrinks
+    std::unique_ptr<Announcer> announcer_;
 };
