@@ -136,13 +136,13 @@ linalg::TypedEntries Entries(const Options& options) {
     return entries;
 }
 
-std::string Choice(const Options& options, const std::string& name, std::initializer_list<const char*> allowed) {
+std::string Choice(const Options& options, const std::string& name, const std::vector<std::string>& allowed) {
     const auto found = options.find(name);
-    if (found == options.end()) return *allowed.begin();
+    if (found == options.end()) return allowed.front();
     std::string list;
-    for (const char* value : allowed) {
+    for (const std::string& value : allowed) {
         if (found->second == value) return value;
-        list += (list.empty() ? "" : ", ") + std::string(value);
+        list += (list.empty() ? "" : ", ") + value;
     }
     throw UsageError("невідоме значення «" + found->second + "» параметра " + name + ": можна " + list + ".");
 }
@@ -194,9 +194,9 @@ int WriteReport(const linalg::WorkedReport& report, const std::string& format, c
 int RunMethod(const Options& options) {
     const linalg::MethodRow* method = linalg::RowNamed(options.at("--method"));
     if (!method) throw UsageError("невідомий метод «" + options.at("--method") + "».");
-    const std::string format = Choice(options, "--format", {"text", "html", "latex", "pdf", "odt", "docx"});
+    const std::string format = Choice(options, "--format", markup::FormatNames());
     const std::string output = ValueOr(options, "--output", "");
-    const bool binary = format == "pdf" || format == "odt" || format == "docx";
+    const bool binary = markup::RowOf(*markup::FormatNamed(format)).needsFile;
     if (binary && output.empty()) throw UsageError("формат " + format + " потребує --output ФАЙЛ.");
     const auto detail = Choice(options, "--detail", {"short", "full"}) == "full" ? linalg::Detail::Full : linalg::Detail::Short;
     const char separator = rtl::UserDecimalSeparator();

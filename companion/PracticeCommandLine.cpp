@@ -94,8 +94,14 @@ int Number(const std::string& text, const std::string& option) {
 
 // Where a sheet goes: the formats written as text on standard output or
 // into a file, and those only SaveReport writes, into a file.
-const std::set<std::string> kTextFormats = {"text", "html", "latex"};
-const std::set<std::string> kFileFormats = {"pdf", "odt", "docx"};
+std::set<std::string> FormatsWritten(bool intoAFileOnly) {
+    std::set<std::string> names;
+    for (const markup::FormatRow& row : markup::FormatTable())
+        if (row.needsFile == intoAFileOnly) names.insert(row.name);
+    return names;
+}
+const std::set<std::string> kTextFormats = FormatsWritten(false);
+const std::set<std::string> kFileFormats = FormatsWritten(true);
 
 std::string Rendered(const std::vector<linalg::ReportLine>& lines, const std::string& format, char separator) {
     return markup::Written(*markup::FormatNamed(format), lines, linalg::NumberStyle::Whole(separator));

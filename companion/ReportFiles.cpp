@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <memory>
+#include <algorithm>
 #include <optional>
 
 #include "companion/markup/ReportFormats.h"
@@ -38,17 +39,33 @@ void Finish(QFile& file) {
     file.close();
 }
 
+// "Сторінка HTML (*.html *.htm);;Документ ODT (*.odt);;…" in the dialog's order.
+std::string DialogFilters() {
+    std::vector<const markup::FormatRow*> offered;
+    for (const markup::FormatRow& row : markup::FormatTable())
+        if (row.dialogName) offered.push_back(&row);
+    std::sort(offered.begin(), offered.end(), [](auto* a, auto* b) { return a->dialogOrder < b->dialogOrder; });
+    std::string filters;
+    for (const markup::FormatRow* row : offered) {
+        filters += (filters.empty() ? "" : ";;") + std::string(row->dialogName) + " (";
+        for (size_t k = 0; k < row->endings.size(); ++k) filters += (k ? " *." : "*.") + std::string(row->endings[k]);
+        filters += ")";
+    }
+    return filters;
+}
+
 }  // namespace
 
 void SaveReport(const linalg::WorkedReport& report, QString path, char separator) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     std::optional<markup::ReportFormat> format = markup::FormatOfEnding(suffix.toStdString());
-    if (suffix != "pdf" && (!format || format == markup::ReportFormat::Text)) {
+    // A name with no ending of a format the dialog offers is saved as HTML.
+    if (!format || !markup::RowOf(*format).dialogName) {
         path += QStringLiteral(".html");
         format = markup::ReportFormat::Html;
     }
     const auto file = OpenForWriting(path);
-    if (format) {
+    if (format != markup::ReportFormat::Pdf) {
         file->write(QByteArray::fromStdString(markup::Written(*format, report.Lines(), FileStyle(separator))));
     } else {
         QPdfWriter writer(file.get());
@@ -60,11 +77,7 @@ void SaveReport(const linalg::WorkedReport& report, QString path, char separator
 
 std::unique_ptr<QFileDialog> ReportFileDialog(QWidget* parent) {
     auto dialog = std::make_unique<QFileDialog>(parent, QString::fromUtf8("Зберегти звіт"), QString(),
-                                                QString::fromUtf8("Сторінка HTML (*.html *.htm);;"
-                                                                  "Документ ODT (*.odt);;"
-                                                                  "Документ Word (*.docx);;"
-                                                                  "Документ PDF (*.pdf);;"
-                                                                  "Документ LaTeX (*.tex)"));
+                                                QString::fromStdString(DialogFilters()));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     // Qt's own dialog opens at a size made for a 96-dpi font: room for
     // kDialogColumns characters by kDialogLines lines of the font in use.

@@ -1,6 +1,9 @@
 #include "companion/linalg/Render.h"
 
 #include <algorithm>
+#include <span>
+
+#include "companion/linalg/Notation.h"
 
 namespace linalg {
 
@@ -8,31 +11,12 @@ namespace {
 
 constexpr const char* kMinus = "−";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The width of a UTF-8 text in a fixed-pitch face: its code points.
 size_t DisplayWidth(const std::string& utf8) {
     size_t width = 0;
     for (unsigned char c : utf8)
         if ((c & 0xC0) != 0x80) ++width;
     return width;
-}
-
-// Rewrites each "_digits" of a text with the given spelling of the digits.
-template <typename Spell>
-std::string WithSubscripts(const std::string& text, Spell spell) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '_' && i + 1 < text.size() && IsDigit(text[i + 1])) {
-            size_t end = i + 1;
-            while (end < text.size() && IsDigit(text[end])) ++end;
-            out += spell(text.substr(i + 1, end - i - 1));
-            i = end - 1;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 std::string ReplacedAll(std::string text, const std::string& from, const std::string& to) {
@@ -54,14 +38,62 @@ std::string NumberPieceText(const Piece& piece, const NumberStyle& style, bool a
     return text;
 }
 
-std::string PlainSubscripts(const std::string& text, bool ascii) {
-    if (ascii) return ReplacedAll(WithSubscripts(text, [](const std::string& digits) { return digits; }), kMinus, "-");
-    return WithSubscripts(text, [](const std::string& digits) {
-        static const char* const kSubscriptDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-        std::string out;
-        for (char d : digits) out += kSubscriptDigits[d - '0'];
-        return out;
-    });
+using Table = std::span<const std::pair<const char*, const char*>>;
+
+// Each character of a script as its Unicode sub- or superscript, or "" when
+// one has none.
+std::string Scripted(const std::string& text, ScriptPosition position) {
+    static const std::pair<const char*, const char*> kSubscripts[] = {
+        {"0", "₀"}, {"1", "₁"}, {"2", "₂"}, {"3", "₃"}, {"4", "₄"}, {"5", "₅"}, {"6", "₆"},
+        {"7", "₇"}, {"8", "₈"}, {"9", "₉"}, {"i", "ᵢ"}, {"j", "ⱼ"}, {"k", "ₖ"},
+    };
+    static const std::pair<const char*, const char*> kSuperscripts[] = {
+        {"0", "⁰"}, {"1", "¹"}, {"2", "²"}, {"3", "³"}, {"4", "⁴"}, {"5", "⁵"}, {"6", "⁶"}, {"7", "⁷"},
+        {"8", "⁸"}, {"9", "⁹"}, {"+", "⁺"}, {"−", "⁻"}, {"i", "ⁱ"}, {"j", "ʲ"}, {"T", "ᵀ"},
+    };
+    std::string out;
+    for (size_t at = 0; at < text.size();) {
+        const std::string character = CharacterAt(text, at);
+        at += character.size();
+        bool found = false;
+        for (const auto& [from, to] : position == ScriptPosition::Subscript ? Table(kSubscripts) : Table(kSuperscripts))
+            if (character == from) {
+                out += to;
+                found = true;
+                break;
+            }
+        if (!found) return "";
+    }
+    return out;
+}
+
+// A text with its scripts as Unicode scripts ("Aᵢⱼ = (−1)ⁱ⁺ʲ"), or in ASCII
+// as the answer lines write them ("x1", "^(i+j)").
+std::string PlainScripts(const std::string& text, bool ascii) {
+    std::string out;
+    for (const ScriptRun& run : ScriptRuns(text)) {
+        const std::string scripted = ascii ? "" : Scripted(run.text, run.position);
+        if (run.position == ScriptPosition::Base)
+            out += run.text;
+        else if (!scripted.empty())
+            out += scripted;
+        else if (run.position == ScriptPosition::Subscript)
+            out += ascii ? run.text : "_" + run.text;
+        else
+            out += run.text.size() == 1 ? "^" + run.text : "^(" + run.text + ")";
+    }
+    return ascii ? ReplacedAll(out, kMinus, "-") : out;
+}
+
+// One number over another as a line writes it: "5/3", a part that is a
+// fraction or negative in brackets, the sign in front: "−(5/72)/(37/144)".
+std::string PlainFraction(const Piece& over, const Piece& under, const NumberStyle& style, bool ascii) {
+    const bool negative = sgn(over.number) < 0;
+    std::string top = FractionText(abs(over.number), style);
+    std::string bottom = ReplacedAll(FractionText(under.number, style), "-", ascii ? "-" : kMinus);
+    if (over.number.get_den() != 1) top = "(" + top + ")";
+    if (under.number.get_den() != 1 || sgn(under.number) < 0) bottom = "(" + bottom + ")";
+    return (negative ? std::string(ascii ? "-" : kMinus) : "") + top + "/" + bottom;
 }
 
 // A piece laid out over lines, its text line numbered by baseline.
@@ -119,12 +151,20 @@ Box MatrixBox(const MatrixBlock& block, const NumberStyle& style) {
 std::string PlainLine(const ReportLine& line, const NumberStyle& style) {
     const bool ascii = line.kind == ReportLine::Kind::Answer || line.kind == ReportLine::Kind::Verdict;
     std::vector<Box> boxes;
-    for (const Piece& piece : line.pieces) {
+    const std::vector<Piece>& pieces = line.pieces;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const Piece& piece = pieces[k];
         if (piece.kind == Piece::Kind::Matrix) {
             boxes.push_back(MatrixBox(*piece.matrix, style));
         } else {
-            std::string text = piece.kind == Piece::Kind::Text ? PlainSubscripts(piece.text, ascii)
-                                                               : NumberPieceText(piece, style, ascii);
+            std::string text;
+            if (IsFractionAt(pieces, k)) {
+                text = PlainFraction(piece, pieces[k + 2], style, ascii);
+                k += 2;
+            } else {
+                text = piece.kind == Piece::Kind::Text ? PlainScripts(piece.text, ascii)
+                                                       : NumberPieceText(piece, style, ascii);
+            }
             const size_t width = DisplayWidth(text);
             boxes.push_back({{std::move(text)}, 0, width});
         }

@@ -47,8 +47,11 @@ constexpr const char* kSection =
     "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" "
     "w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>";
 
-std::string TextRun(const std::string& text, bool bold, bool subscript) {
-    std::string properties = std::string(bold ? "<w:b/>" : "") + (subscript ? "<w:vertAlign w:val=\"subscript\"/>" : "");
+std::string TextRun(const std::string& text, bool bold, linalg::ScriptPosition position) {
+    std::string properties = std::string(bold ? "<w:b/>" : "") +
+                             (position == linalg::ScriptPosition::Subscript     ? "<w:vertAlign w:val=\"subscript\"/>"
+                              : position == linalg::ScriptPosition::Superscript ? "<w:vertAlign w:val=\"superscript\"/>"
+                                                                                : "");
     if (!properties.empty()) properties = "<w:rPr>" + properties + "</w:rPr>";
     return "<w:r>" + properties + "<w:t xml:space=\"preserve\">" + XmlEscaped(text) + "</w:t></w:r>";
 }
@@ -58,13 +61,13 @@ std::string Paragraph(const linalg::ReportLine& line, const linalg::NumberStyle&
     std::string xml;
     for (const Segment& segment : Segments(line)) {
         if (segment.prose) {
-            for (const ProseRun& run : ProseRuns(segment.text)) xml += TextRun(run.text, bold, run.subscript);
+            for (const linalg::ScriptRun& run : ProseRuns(segment.text)) xml += TextRun(run.text, bold, run.position);
             continue;
         }
         const std::vector<Part> parts = Parts(segment.formula, style, kLineWidthEm);
         for (size_t i = 0; i < parts.size(); ++i) {
             // A space between equations is where the line may wrap.
-            if (i > 0) xml += TextRun(" ", bold, false);
+            if (i > 0) xml += TextRun(" ", bold, linalg::ScriptPosition::Base);
             xml += Omml(parts[i].formula, style, DigitsPerRow(parts[i], style));
         }
     }

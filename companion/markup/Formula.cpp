@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "companion/linalg/Notation.h"
+
 namespace markup {
 
 namespace {
@@ -9,43 +11,18 @@ namespace {
 using linalg::Piece;
 using linalg::ReportLine;
 
-// One UTF-8 character of a text, from the given byte.
-std::string CharacterAt(const std::string& text, size_t at) {
-    size_t length = 1;
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
-    return text.substr(at, length);
-}
+using linalg::CharacterAt;
+using linalg::IsTermOperator;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLatin(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-// Cyrillic letters are two bytes led by 0xD0–0xD3.
-bool IsCyrillic(const std::string& character) {
-    const auto lead = static_cast<unsigned char>(character[0]);
-    return character.size() == 2 && lead >= 0xD0 && lead <= 0xD3;
-}
-// Prose begins at a Cyrillic letter, at a bracket before one, and at the
-// spaces before either.
-bool StartsProse(const std::string& text, size_t at) {
-    while (at < text.size() && text[at] == ' ') ++at;
-    if (at < text.size() && text[at] == '(') ++at;
-    return at < text.size() && IsCyrillic(CharacterAt(text, at));
-}
 
 bool IsGreekOrSymbolName(const std::string& character) {
     return character == "Δ" || character == "ℝ" || character == "λ";
 }
 
-// Where a formula may break and prose must stop: the operators between terms.
-bool IsBreakingOperator(const std::string& text) {
-    return text == "=" || text == "+" || text == "−" || text == "~" || text == "→" || text == "⇒" || text == "≠" ||
-           text == "↔" || text == "≈";
-}
 bool EndsProse(const std::string& character) {
-    return IsBreakingOperator(character) || character == "·" || character == "^" || character == "⁻" ||
-           character == "ᵀ";
+    return IsTermOperator(character) || character == "·" || character == "^" || character == "⁻" || character == "ᵀ";
 }
 
 bool IsOperand(const Atom& atom) {
@@ -56,7 +33,9 @@ bool IsOperand(const Atom& atom) {
 class LineReader {
 public:
     std::vector<Segment> Read(const ReportLine& line) {
-        for (const Piece& piece : line.pieces) {
+        const std::vector<Piece>& pieces = line.pieces;
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            const Piece& piece = pieces[k];
             if (piece.kind == Piece::Kind::Text) {
                 ReadText(piece.text);
                 continue;
@@ -64,6 +43,11 @@ public:
             Atom atom;
             atom.kind = piece.kind == Piece::Kind::Number ? Atom::Kind::Number : Atom::Kind::Matrix;
             atom.piece = &piece;
+            if (linalg::IsFractionAt(pieces, k)) {
+                atom.kind = Atom::Kind::Fraction;
+                atom.denominator = &pieces[k + 2];
+                k += 2;
+            }
             Add(std::move(atom));
         }
         return std::move(segments_);
@@ -82,19 +66,39 @@ private:
         segments_.back().text += text;
     }
 
-    // Digits after "_" or "^", or the superscript letters, go onto the atom before.
-    bool Attach(std::string Atom::*script, const std::string& text) {
+    // A script goes onto the atom before it; onto a closing bracket, it takes
+    // the whole bracketed group: (−1)^(i+j).
+    bool Attach(const linalg::Script& script) {
         Formula& formula = CurrentFormula();
         if (formula.empty()) return false;
-        formula.back().*script += text;
+        if (formula.back().kind == Atom::Kind::Operator && formula.back().text == ")") GroupBracket(formula);
+        (script.position == linalg::ScriptPosition::Subscript ? formula.back().subscript : formula.back().superscript) +=
+            script.text;
         return true;
+    }
+
+    static void GroupBracket(Formula& formula) {
+        int depth = 0;
+        for (size_t open = formula.size(); open-- > 0;) {
+            const Atom& atom = formula[open];
+            if (atom.kind != Atom::Kind::Operator) continue;
+            if (atom.text == ")") ++depth;
+            if (atom.text == "(" && --depth == 0) {
+                Atom group;
+                group.kind = Atom::Kind::Group;
+                group.inner.assign(formula.begin() + static_cast<std::ptrdiff_t>(open + 1), formula.end() - 1);
+                formula.erase(formula.begin() + static_cast<std::ptrdiff_t>(open), formula.end());
+                formula.push_back(std::move(group));
+                return;
+            }
+        }
     }
 
     void ReadText(const std::string& text) {
         size_t at = 0;
         while (at < text.size()) {
             const std::string character = CharacterAt(text, at);
-            if (StartsProse(text, at)) {
+            if (linalg::StartsProse(text, at)) {
                 size_t end = at;
                 while (end < text.size() && !EndsProse(CharacterAt(text, end))) end += CharacterAt(text, end).size();
                 AddProse(text.substr(at, end - at));
@@ -105,20 +109,8 @@ private:
                 ++at;
                 continue;
             }
-            if ((character == "_" || character == "^") && at + 1 < text.size() && IsDigit(text[at + 1])) {
-                size_t end = at + 1;
-                while (end < text.size() && IsDigit(text[end])) ++end;
-                if (Attach(character == "_" ? &Atom::subscript : &Atom::superscript, text.substr(at + 1, end - at - 1))) {
-                    at = end;
-                    continue;
-                }
-            }
-            if (character == "⁻" && text.compare(at + character.size(), 2, "¹") == 0 && Attach(&Atom::superscript, "−1")) {
-                at += character.size() + 2;
-                continue;
-            }
-            if (character == "ᵀ" && Attach(&Atom::superscript, "T")) {
-                at += character.size();
+            if (const std::optional<linalg::Script> script = linalg::ScriptAt(text, at); script && Attach(*script)) {
+                at = script->end;
                 continue;
             }
             Atom atom;
@@ -155,7 +147,7 @@ void MarkBreaks(Formula& formula) {
         if ((atom.text == ")" || atom.text == "]") && depth > 0) --depth;
         const bool binary = atom.text != "−" && atom.text != "+" ? true : i > 0 && IsOperand(formula[i - 1]);
         if (i == 0) continue;
-        if (binary && IsBreakingOperator(atom.text)) atom.breakRank = depth == 0 ? 1 : 2;
+        if (binary && IsTermOperator(atom.text)) atom.breakRank = depth == 0 ? 1 : 2;
         if (atom.text == "·") atom.breakRank = 3;
     }
 }
@@ -192,7 +184,7 @@ double AtomWidth(const Atom& atom, const linalg::NumberStyle& style) {
     const double scripts = 0.75 * (TextWidth(atom.subscript) + TextWidth(atom.superscript));
     switch (atom.kind) {
     case Atom::Kind::Operator:
-        return (IsBreakingOperator(atom.text) ? 1.3 : atom.text == "·" ? 0.5 : 0.5) + scripts;
+        return (IsTermOperator(atom.text) ? 1.3 : atom.text == "·" ? 0.5 : 0.5) + scripts;
     case Atom::Kind::Identifier:
     case Atom::Kind::Digits:
         return TextWidth(atom.text) + scripts;
@@ -202,6 +194,13 @@ double AtomWidth(const Atom& atom, const linalg::NumberStyle& style) {
         if (piece.bracketNegative && sgn(piece.number) < 0) width += 0.9;
         const std::string decimal = DecimalBeside(piece, style);
         if (!decimal.empty()) width += TextWidth(decimal) + 1.4;
+        return width;
+    }
+    case Atom::Kind::Fraction:
+        return std::max(NumberWidth(atom.piece->number, style), NumberWidth(atom.denominator->number, style)) + 0.6;
+    case Atom::Kind::Group: {
+        double width = 1.0 + scripts;
+        for (const Atom& inner : atom.inner) width += AtomWidth(inner, style);
         return width;
     }
     case Atom::Kind::Matrix:
@@ -266,7 +265,7 @@ bool IsHeading(const ReportLine& line) {
 bool StartsWithRelation(const Formula& formula) {
     if (formula.empty() || formula[0].kind != Atom::Kind::Operator) return false;
     const std::string& first = formula[0].text;
-    return IsBreakingOperator(first) && first != "+" && first != "−";
+    return IsTermOperator(first) && first != "+" && first != "−";
 }
 
 double EstimatedWidth(const Formula& formula, const linalg::NumberStyle& style) {
@@ -302,7 +301,8 @@ size_t LongestNumber(const Formula& formula, const linalg::NumberStyle& style) {
     };
     for (const Atom& atom : formula) {
         if (atom.kind == Atom::Kind::Digits) longest = std::max(longest, atom.text.size());
-        if (atom.kind == Atom::Kind::Number) take(atom.piece->number);
+        if (atom.kind == Atom::Kind::Number || atom.kind == Atom::Kind::Fraction) take(atom.piece->number);
+        if (atom.kind == Atom::Kind::Fraction) take(atom.denominator->number);
         if (atom.kind != Atom::Kind::Matrix) continue;
         const linalg::Matrix& m = atom.piece->matrix->values;
         for (int i = 0; i < m.Rows(); ++i)
@@ -325,22 +325,6 @@ std::string DecimalBeside(const Piece& number, const linalg::NumberStyle& style)
     if (decimal == linalg::FractionText(number.number, style)) return "";
     if (const size_t minus = decimal.find('-'); minus != std::string::npos) decimal.replace(minus, 1, "−");
     return decimal;
-}
-
-std::vector<ProseRun> ProseRuns(const std::string& text) {
-    std::vector<ProseRun> runs;
-    size_t start = 0;
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '_' || at + 1 == text.size() || !IsDigit(text[at + 1])) continue;
-        size_t end = at + 1;
-        while (end < text.size() && IsDigit(text[end])) ++end;
-        if (at > start) runs.push_back({text.substr(start, at - start), false});
-        runs.push_back({text.substr(at + 1, end - at - 1), true});
-        start = end;
-        at = end - 1;
-    }
-    if (start < text.size()) runs.push_back({text.substr(start), false});
-    return runs;
 }
 
 bool IsMarked(const linalg::MatrixBlock& block, int row, int column) {

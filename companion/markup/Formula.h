@@ -8,6 +8,7 @@
 //   "Δ_1 = " |1 2; 3 4| " = 2·3 − 1·1"
 //     -> formula: Δ₁ = |…| = 2 · 3 − 1 · 1
 //   "Перевірка підстановкою:"  -> prose
+//   5 "/" 37/144 (three pieces)  -> a fraction of fractions
 //   "Δ ≠ 0, тож розв'язок єдиний:" -> formula "Δ ≠ 0," then prose
 //
 // Long formulas break into terms before "=", "+", "−", "~", "→" and "⇒"
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "companion/linalg/Notation.h"
 #include "companion/linalg/RationalText.h"
 #include "companion/linalg/ReportModel.h"
 
@@ -29,13 +31,17 @@ struct Atom {
         Operator,    // "=", "+", "−", "(", "·", …
         Digits,      // a number as written: "3", "0.25", "1E20"
         Number,      // an exact value: a fraction stacked, its sign in front
+        Fraction,    // one exact value over another, a longer bar between
+        Group,       // atoms in round brackets that carry a script: (−1)^(i+j)
         Matrix,      // a matrix, a determinant or an augmented matrix
     };
     Kind kind = Kind::Operator;
     std::string text;         // Identifier, Operator, Digits
     std::string subscript;    // "_12" after it
-    std::string superscript;  // "^3", "⁻¹" or "ᵀ" after it (UTF-8, "−1", "T")
-    const linalg::Piece* piece = nullptr;  // Number, Matrix
+    std::string superscript;  // "^3", "^(i+j)", "⁻¹" or "ᵀ" after it (UTF-8, "3", "i+j", "−1", "T")
+    const linalg::Piece* piece = nullptr;        // Number, Matrix; Fraction: the numerator
+    const linalg::Piece* denominator = nullptr;  // Fraction
+    std::vector<Atom> inner;                     // Group: what the brackets hold
     // Where the line may break before this atom, best first: 1 between terms,
     // 2 between terms inside brackets, 3 before a "·"; 0 never.
     int breakRank = 0;
@@ -92,13 +98,14 @@ NumberTexts Texts(const linalg::Rational& value, const linalg::NumberStyle& styl
 // reads as the fraction does.
 std::string DecimalBeside(const linalg::Piece& number, const linalg::NumberStyle& style);
 
-// Prose cut at its subscripts: "стовпець Δ_12:" -> "стовпець Δ", "12" (a
+// Prose cut at its scripts: "стовпець Δ_12:" -> "стовпець Δ", "12" (a
 // subscript), ":".
-struct ProseRun {
-    std::string text;
-    bool subscript = false;
-};
-std::vector<ProseRun> ProseRuns(const std::string& text);
+inline std::vector<linalg::ScriptRun> ProseRuns(const std::string& text) { return linalg::ScriptRuns(text); }
+
+// True for an atom that names an operator ("det", "rank"): upright, with room after it.
+inline bool IsOperatorName(const Atom& atom) {
+    return atom.kind == Atom::Kind::Identifier && linalg::IsOperatorName(atom.text);
+}
 
 bool IsMarked(const linalg::MatrixBlock& block, int row, int column);
 

@@ -41,7 +41,14 @@ std::string Paragraph(const linalg::ReportLine& line, const linalg::NumberStyle&
 
 std::string HtmlProse(const std::string& text) {
     std::string html;
-    for (const ProseRun& run : ProseRuns(text)) html += run.subscript ? "<sub>" + run.text + "</sub>" : XmlEscaped(run.text);
+    for (const linalg::ScriptRun& run : ProseRuns(text)) {
+        const std::string escaped = XmlEscaped(run.text);
+        switch (run.position) {
+        case linalg::ScriptPosition::Base: html += escaped; break;
+        case linalg::ScriptPosition::Subscript: html += "<sub>" + escaped + "</sub>"; break;
+        case linalg::ScriptPosition::Superscript: html += "<sup>" + escaped + "</sup>"; break;
+        }
+    }
     return html;
 }
 

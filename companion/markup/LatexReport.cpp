@@ -12,10 +12,17 @@ constexpr double kLineWidthEm = 30;
 
 constexpr const char* kPreamble =
     "\\documentclass[a4paper]{article}\n"
+    "\\usepackage{cmap}\n"  // the PDF's text layer in Unicode: "і" searched and copied as itself
     "\\usepackage[T2A]{fontenc}\n"
     "\\usepackage[utf8]{inputenc}\n"
     "\\usepackage[ukrainian]{babel}\n"
     "\\usepackage{amsmath,amssymb}\n"
+    // T2A sets "і" and "І" with the Latin letters' glyphs: the text layer
+    // says which letter they are, so the PDF is searched and copied in Ukrainian.
+    "\\ifdefined\\pdfliteral\n"
+    "\\DeclareUnicodeCharacter{0456}{\\pdfliteral direct{/Span<</ActualText<FEFF0456>>>BDC}\\cyrii\\pdfliteral direct{EMC}}\n"
+    "\\DeclareUnicodeCharacter{0406}{\\pdfliteral direct{/Span<</ActualText<FEFF0406>>>BDC}\\CYRII\\pdfliteral direct{EMC}}\n"
+    "\\fi\n"
     "\\usepackage{graphicx}\n"
     "\\DeclareUnicodeCharacter{0394}{\\ensuremath{\\Delta}}\n"
     "\\DeclareUnicodeCharacter{2212}{\\ensuremath{-}}\n"
@@ -60,9 +67,17 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
+std::string Script(const std::string& text);
+
 std::string Prose(const std::string& text) {
     std::string latex;
-    for (const ProseRun& run : ProseRuns(text)) latex += run.subscript ? "\\ensuremath{{}_{" + run.text + "}}" : Escaped(run.text);
+    for (const linalg::ScriptRun& run : ProseRuns(text)) {
+        switch (run.position) {
+        case linalg::ScriptPosition::Base: latex += Escaped(run.text); break;
+        case linalg::ScriptPosition::Subscript: latex += "\\ensuremath{{}_" + Script(run.text) + "}"; break;
+        case linalg::ScriptPosition::Superscript: latex += "\\ensuremath{{}^" + Script(run.text) + "}"; break;
+        }
+    }
     return latex;
 }
 
@@ -87,18 +102,23 @@ std::string Operator(const std::string& text) {
 
 std::string Script(const std::string& text) {
     if (text == "T") return "{\\mathsf{T}}";
-    if (text.rfind("−", 0) == 0) return "{-" + text.substr(std::string("−").size()) + "}";
-    return "{" + text + "}";
+    std::string latex;
+    for (size_t at = 0; at < text.size(); at += linalg::CharacterAt(text, at).size()) {
+        const std::string character = linalg::CharacterAt(text, at);
+        latex += character == "−" ? "-" : character;
+    }
+    return "{" + latex + "}";
 }
 
-std::string Magnitude(const NumberTexts& texts) {
+// A fraction at the size of the text also in a matrix's cells ("\\dfrac").
+std::string Magnitude(const NumberTexts& texts, const char* frac = "\\frac") {
     if (texts.denominator.empty()) return texts.numerator;
-    return "\\frac{" + texts.numerator + "}{" + texts.denominator + "}";
+    return std::string(frac) + "{" + texts.numerator + "}{" + texts.denominator + "}";
 }
 
-std::string Signed(const linalg::Rational& value, const linalg::NumberStyle& style) {
+std::string Signed(const linalg::Rational& value, const linalg::NumberStyle& style, const char* frac = "\\frac") {
     const NumberTexts texts = Texts(value, style);
-    return (texts.negative ? "-" : "") + Magnitude(texts);
+    return (texts.negative ? "-" : "") + Magnitude(texts, frac);
 }
 
 std::string MatrixLatex(const linalg::MatrixBlock& block, const linalg::NumberStyle& style) {
@@ -110,8 +130,8 @@ std::string MatrixLatex(const linalg::MatrixBlock& block, const linalg::NumberSt
     for (int i = 0; i < m.Rows(); ++i) {
         for (int j = 0; j < m.Columns(); ++j) {
             if (j > 0) latex += " & ";
-            const std::string cell = Signed(m(i, j), style);
-            latex += IsMarked(block, i, j) ? "[" + cell + "]" : cell;
+            const std::string cell = Signed(m(i, j), style, "\\dfrac");
+            latex += IsMarked(block, i, j) ? "\\boxed{" + cell + "}" : cell;
         }
         if (i + 1 < m.Rows()) latex += " \\\\ ";
     }
@@ -122,7 +142,9 @@ std::string AtomLatex(const Atom& atom, const linalg::NumberStyle& style) {
     std::string latex;
     switch (atom.kind) {
     case Atom::Kind::Identifier:
-        latex = atom.text == "Δ"   ? "\\Delta "
+        latex = atom.text == "det" ? "\\det "
+                : atom.text == "rank" ? "\\operatorname{rank} "
+                : atom.text == "Δ"   ? "\\Delta "
                 : atom.text == "λ" ? "\\lambda "
                 : atom.text == "ℝ" ? "\\mathbb{R}"
                 : atom.text.size() > 1 ? "\\mathrm{" + atom.text + "}"
@@ -143,6 +165,15 @@ std::string AtomLatex(const Atom& atom, const linalg::NumberStyle& style) {
         }
         return latex;
     }
+    case Atom::Kind::Fraction: {
+        const NumberTexts over = Texts(atom.piece->number, style);
+        return std::string(over.negative ? "-" : "") + "\\frac{" + Magnitude(over) + "}{" +
+               Signed(atom.denominator->number, style) + "}";
+    }
+    case Atom::Kind::Group:
+        for (const Atom& inner : atom.inner) latex += AtomLatex(inner, style);
+        latex = "\\left(" + latex + "\\right)";
+        break;
     case Atom::Kind::Matrix: return MatrixLatex(*atom.piece->matrix, style);
     }
     if (!atom.subscript.empty()) latex = "{" + latex + "}_" + Script(atom.subscript);

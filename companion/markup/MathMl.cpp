@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "companion/markup/StarMath.h"
+
 namespace markup {
 
 namespace {
@@ -48,6 +50,20 @@ std::string Signed(const linalg::Rational& value, const linalg::NumberStyle& sty
     return texts.negative ? Element("mrow", Mo("−") + Magnitude(texts)) : Magnitude(texts);
 }
 
+// One number over another, the sign of the numerator in front.
+std::string FractionMarkup(const Atom& atom, const linalg::NumberStyle& style) {
+    const NumberTexts over = Texts(atom.piece->number, style);
+    const std::string fraction = Element("mrow", Element("mfrac", Magnitude(over) + Signed(atom.denominator->number, style)));
+    return over.negative ? Element("mrow", Mo("−") + fraction) : fraction;
+}
+
+// A pivot in a frame: a browser draws the border of its row, the formula
+// editor reads an enclosure.
+std::string Framed(const std::string& cell, MathMlFlavour flavour) {
+    if (flavour == MathMlFlavour::FormulaEditor) return Element("menclose", cell, " notation=\"box\"");
+    return Element("mrow", cell, " style=\"border: 1px solid; padding: 0.1em 0.25em\"");
+}
+
 std::string NumberMarkup(const linalg::Piece& piece, const linalg::NumberStyle& style) {
     std::string markup = Signed(piece.number, style);
     if (piece.bracketNegative && sgn(piece.number) < 0) markup = Element("mrow", Fence("(") + markup + Fence(")"));
@@ -69,7 +85,7 @@ std::string MatrixMarkup(const linalg::MatrixBlock& block, const linalg::NumberS
             const bool bar = j == block.barBeforeColumn;
             if (bar && flavour == MathMlFlavour::FormulaEditor) row += Element("mtd", Mo("|", flavour));
             std::string cell = Signed(m(i, j), style);
-            if (IsMarked(block, i, j)) cell = Element("mrow", Mo("[") + cell + Mo("]"));
+            if (IsMarked(block, i, j)) cell = Framed(cell, flavour);
             row += Element("mtd", cell, bar && flavour == MathMlFlavour::Browser ? kBarCell : "");
         }
         rows += Element("mtr", row);
@@ -84,6 +100,8 @@ std::string MatrixMarkup(const linalg::MatrixBlock& block, const linalg::NumberS
 std::string AtomMarkup(const Atom& atom, const linalg::NumberStyle& style, MathMlFlavour flavour) {
     switch (atom.kind) {
     case Atom::Kind::Identifier:
+        if (IsOperatorName(atom))
+            return WithScripts(Element("mi", XmlEscaped(atom.text)), atom) + Element("mspace", "", " width=\"0.2em\"");
         return WithScripts(Element("mi", XmlEscaped(atom.text)), atom);
     case Atom::Kind::Digits:
         return WithScripts(Element("mn", atom.text), atom);
@@ -93,6 +111,13 @@ std::string AtomMarkup(const Atom& atom, const linalg::NumberStyle& style, MathM
         return WithScripts(Mo(atom.text, flavour), atom);
     case Atom::Kind::Number:
         return NumberMarkup(*atom.piece, style);
+    case Atom::Kind::Fraction:
+        return FractionMarkup(atom, style);
+    case Atom::Kind::Group: {
+        std::string inner;
+        for (const Atom& each : atom.inner) inner += AtomMarkup(each, style, flavour);
+        return WithScripts(Element("mrow", Mo("(") + inner + Mo(")")), atom);
+    }
     case Atom::Kind::Matrix:
         return MatrixMarkup(*atom.piece->matrix, style, flavour);
     }
@@ -109,7 +134,10 @@ std::string MathMl(const Formula& formula, const linalg::NumberStyle& style, Mat
     const int percent = static_cast<int>(std::floor(scale * 100));
     if (flavour == MathMlFlavour::FormulaEditor) {
         if (percent < 100) content = Element("mstyle", content, " mathsize=\"" + std::to_string(percent) + "%\"");
-        return Element("math", Element("semantics", Element("mrow", content)),
+        // The formula editor builds the formula from the annotation when there is one.
+        const std::string annotation =
+            Element("annotation", XmlEscaped(StarMath(formula, style, scale)), " encoding=\"StarMath 5.0\"");
+        return Element("math", Element("semantics", Element("mrow", content) + annotation),
                        " xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"");
     }
     const std::string size = percent < 100 ? " style=\"font-size: " + std::to_string(percent) + "%\"" : "";

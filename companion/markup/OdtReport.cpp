@@ -45,6 +45,8 @@ constexpr const char* kContentStyles =
     "fo:margin-top=\"0.3cm\"/><style:text-properties fo:font-weight=\"bold\"/></style:style>"
     "<style:style style:name=\"Subscript\" style:family=\"text\"><style:text-properties "
     "style:text-position=\"sub 58%\"/></style:style>"
+    "<style:style style:name=\"Superscript\" style:family=\"text\"><style:text-properties "
+    "style:text-position=\"super 58%\"/></style:style>"
     "<style:style style:name=\"Formula\" style:family=\"graphic\"><style:graphic-properties "
     "style:vertical-pos=\"middle\" style:vertical-rel=\"text\" fo:margin-left=\"0.05cm\" "
     "fo:margin-right=\"0.05cm\"/></style:style>"
@@ -89,9 +91,14 @@ private:
         std::string xml;
         for (const Segment& segment : Segments(line)) {
             if (segment.prose) {
-                for (const ProseRun& run : ProseRuns(segment.text))
-                    xml += run.subscript ? "<text:span text:style-name=\"Subscript\">" + run.text + "</text:span>"
-                                         : Text(run.text);
+                for (const linalg::ScriptRun& run : ProseRuns(segment.text)) {
+                    const char* span = run.position == linalg::ScriptPosition::Subscript     ? "Subscript"
+                                       : run.position == linalg::ScriptPosition::Superscript ? "Superscript"
+                                                                                             : nullptr;
+                    xml += span ? "<text:span text:style-name=\"" + std::string(span) + "\">" + XmlEscaped(run.text) +
+                                      "</text:span>"
+                                : Text(run.text);
+                }
                 continue;
             }
             for (const Part& part : Parts(segment.formula, style_, kLineWidthEm)) xml += FormulaFrame(part);

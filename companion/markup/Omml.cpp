@@ -11,7 +11,12 @@ namespace {
 
 // A plain "|" reads as "or" to the word processor's import; this one is a bar.
 constexpr const char* kBar = "∣";
-constexpr const char* kZeroWidthSpace = "\u200B";
+// An empty left side: the word joiner, which LibreOffice keeps from the RTF
+// as well as from the DOCX (it drops a zero-width space and the "=" after it).
+constexpr const char* kEmptyLeftSide = "\u2060";
+// A plain "~" reads as a space to the word processor's import; this one is the operator.
+constexpr const char* kTilde = "∼";
+constexpr const char* kThinSpace = "\u2009";
 
 // How the elements are spelled: as XML, or as RTF's control words.
 struct Spelling {
@@ -59,12 +64,17 @@ public:
         std::string xml;
         // A relation that begins an equation gets an empty left side, which
         // word processors otherwise mark as missing.
-        if (StartsWithRelation(formula)) xml = Run(kZeroWidthSpace);
-        for (const Atom& atom : formula) xml += AtomXml(atom);
-        return Element("oMath", xml);
+        if (StartsWithRelation(formula)) xml = Run(kEmptyLeftSide);
+        return Element("oMath", xml + Atoms(formula));
     }
 
 private:
+    std::string Atoms(const markup::Formula& formula) const {
+        std::string xml;
+        for (const Atom& atom : formula) xml += AtomXml(atom);
+        return xml;
+    }
+
     std::string Run(const std::string& text, bool upright = false) const { return spelling_.Run(text, upright); }
     std::string Element(const std::string& name, const std::string& content) const {
         return spelling_.Element(name, content);
@@ -86,6 +96,15 @@ private:
                                 Element("e", content));
     }
 
+    // A pivot in a frame: bars at its sides, rules over and under it. (The
+    // word processor's import drops a border box, and shows this as a frame.)
+    std::string Framed(const std::string& cell) const {
+        const auto bar = [&](const char* position, const std::string& content) {
+            return Element("bar", Element("barPr", spelling_.Valued("pos", position)) + Element("e", content));
+        };
+        return Delimited(bar("top", bar("bot", cell)), "|", "|");
+    }
+
     // Digits beyond digitsPerRow_ go on in the rows below, right-aligned.
     std::string Digits(const std::string& digits) const {
         if (digitsPerRow_ == 0 || digits.size() <= digitsPerRow_) return Run(digits);
@@ -94,13 +113,15 @@ private:
         return Element("eqArr", rows);
     }
 
+    std::string Magnitude(const NumberTexts& texts) const {
+        return texts.denominator.empty()
+                   ? Digits(texts.numerator)
+                   : Element("f", Element("num", Digits(texts.numerator)) + Element("den", Digits(texts.denominator)));
+    }
+
     std::string Signed(const linalg::Rational& value) const {
         const NumberTexts texts = Texts(value, style_);
-        const std::string magnitude =
-            texts.denominator.empty()
-                ? Digits(texts.numerator)
-                : Element("f", Element("num", Digits(texts.numerator)) + Element("den", Digits(texts.denominator)));
-        return (texts.negative ? Run("−") : "") + magnitude;
+        return (texts.negative ? Run("−") : "") + Magnitude(texts);
     }
 
     std::string Matrix(const linalg::MatrixBlock& block) const {
@@ -112,7 +133,7 @@ private:
             for (int j = 0; j < m.Columns(); ++j) {
                 if (j == block.barBeforeColumn) row += Element("e", Run(kBar));
                 const std::string cell = Signed(m(i, j));
-                row += Element("e", IsMarked(block, i, j) ? Run("[") + cell + Run("]") : cell);
+                row += Element("e", IsMarked(block, i, j) ? Framed(cell) : cell);
             }
             rows += Element("mr", row);
         }
@@ -126,6 +147,7 @@ private:
     std::string AtomXml(const Atom& atom) const {
         switch (atom.kind) {
         case Atom::Kind::Identifier:
+            if (IsOperatorName(atom)) return WithScripts(Run(atom.text, true), atom) + Run(kThinSpace);
             return WithScripts(Run(atom.text, atom.text.size() > 1 && atom.text != "Δ"), atom);
         case Atom::Kind::Digits:
             return WithScripts(Digits(atom.text), atom);
@@ -135,7 +157,7 @@ private:
                 const bool opening = atom.text == "(" || atom.text == "[";
                 return WithScripts(Delimited("", opening ? atom.text.c_str() : "", opening ? "" : atom.text.c_str()), atom);
             }
-            return WithScripts(Run(atom.text == "|" ? kBar : atom.text), atom);
+            return WithScripts(Run(atom.text == "|" ? kBar : atom.text == "~" ? kTilde : atom.text), atom);
         case Atom::Kind::Number: {
             const linalg::Piece& piece = *atom.piece;
             std::string xml = Signed(piece.number);
@@ -143,6 +165,13 @@ private:
             const std::string decimal = DecimalBeside(piece, style_);
             return decimal.empty() ? xml : xml + Run(" (" + decimal + ")");
         }
+        case Atom::Kind::Fraction: {
+            const NumberTexts over = Texts(atom.piece->number, style_);
+            return (over.negative ? Run("−") : "") +
+                   Element("f", Element("num", Magnitude(over)) + Element("den", Signed(atom.denominator->number)));
+        }
+        case Atom::Kind::Group:
+            return WithScripts(Delimited(Atoms(atom.inner), "(", ")"), atom);
         case Atom::Kind::Matrix:
             return Matrix(*atom.piece->matrix);
         }

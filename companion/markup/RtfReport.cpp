@@ -19,8 +19,12 @@ std::string Paragraph(const linalg::ReportLine& line, const linalg::NumberStyle&
     std::string rtf;
     for (const Segment& segment : Segments(line)) {
         if (segment.prose) {
-            for (const ProseRun& run : ProseRuns(segment.text))
-                rtf += run.subscript ? "{\\sub " + RtfEscaped(run.text) + "}" : RtfEscaped(run.text);
+            for (const linalg::ScriptRun& run : ProseRuns(segment.text)) {
+                const char* group = run.position == linalg::ScriptPosition::Subscript     ? "{\\sub "
+                                    : run.position == linalg::ScriptPosition::Superscript ? "{\\super "
+                                                                                          : nullptr;
+                rtf += group ? group + RtfEscaped(run.text) + "}" : RtfEscaped(run.text);
+            }
             continue;
         }
         const std::vector<Part> parts = Parts(segment.formula, style, kLineWidthEm);

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
+#include "companion/linalg/Notation.h"
+
 namespace typeset {
 namespace {
 
@@ -56,8 +58,6 @@ Ink Bracket(qreal left, qreal top, qreal width, qreal height, bool opening, qrea
     path.cubicTo(QPointF(bend, top + height * 0.22), QPointF(bend, top + height * 0.78), QPointF(inner, top + height));
     return StrokeInk(path, pen);
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -209,27 +209,16 @@ Box WordBox(const std::string& word, const QFont& font) {
     const Measures m(font);
     const QFont small = Scaled(font, 0.7);
     Box box;
-    std::string plain;
-    auto flush = [&] {
-        if (!plain.empty()) box.Append(TextBox(Utf8(plain), font));
-        plain.clear();
-    };
-    for (size_t i = 0; i < word.size(); ++i) {
-        const char mark = word[i];
-        if ((mark == '_' || mark == '^') && i + 1 < word.size() && IsDigit(word[i + 1])) {
-            size_t end = i + 1;
-            while (end < word.size() && IsDigit(word[end])) ++end;
-            flush();
-            Box script = TextBox(Utf8(word.substr(i + 1, end - i - 1)), small);
-            const qreal shift = mark == '_' ? m.em * 0.22 : -m.em * 0.38;
-            box.Put(script, QPointF(box.width, shift));
-            box.width += script.width;
-            i = end - 1;
-        } else {
-            plain += mark;
+    for (const linalg::ScriptRun& run : linalg::ScriptRuns(word)) {
+        if (run.position == linalg::ScriptPosition::Base) {
+            box.Append(TextBox(Utf8(run.text), font));
+            continue;
         }
+        Box script = TextBox(Utf8(run.text), small);
+        const qreal shift = run.position == linalg::ScriptPosition::Subscript ? m.em * 0.22 : -m.em * 0.38;
+        box.Put(script, QPointF(box.width, shift));
+        box.width += script.width;
     }
-    flush();
     if (box.inks.empty()) {
         const QFontMetricsF metrics(font);
         box.ascent = metrics.ascent();

@@ -3,7 +3,7 @@
 // minus sign "−" and its fraction stacked on the math axis, a fraction of two
 // such numbers with a longer, heavier main bar, a matrix between drawn round
 // brackets or bars (with the bar of an augmented matrix and framed pivots),
-// and a word whose "_digits" are a subscript and "^digits" a superscript.
+// and a word with its sub- and superscripts (as linalg/Notation.h reads them).
 //
 // Every box is centred on the math axis where it stands taller than a line of
 // text, so the text beside it ("Δ =", "~") reads on its middle line.
@@ -41,7 +41,8 @@ struct ColumnRange {
 Box MatrixBox(const linalg::MatrixBlock& block, const linalg::NumberStyle& style, const QFont& font,
               ColumnRange columns, qreal widestEntry = kUnlimited);
 
-// One word of a report's text, "_12" set as a subscript and "^5" as a superscript.
+// One word of a report's text, its scripts ("_12", "^(i+j)", "ᵀ") set small,
+// lowered or raised.
 Box WordBox(const std::string& word, const QFont& font);
 
 }  // namespace typeset

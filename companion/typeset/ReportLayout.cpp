@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "companion/linalg/Notation.h"
 #include "companion/typeset/MathBoxes.h"
 
 namespace typeset {
@@ -21,8 +22,6 @@ struct Atom {
     BreakBefore breakBefore = BreakBefore::Never;
     bool space = false;  // dropped where a row begins
 };
-
-bool IsOperator(const std::string& word) { return word == "=" || word == "+" || word == "−" || word == "~"; }
 
 bool IsCaption(const ReportLine& line) {
     return line.kind == ReportLine::Kind::Caption || line.kind == ReportLine::Kind::Verdict;
@@ -53,8 +52,7 @@ public:
                 AddText(atoms, piece.text, math);
             } else if (piece.kind == Piece::Kind::Matrix) {
                 AddMatrix(atoms, *piece.matrix);
-            } else if (k + 2 < pieces.size() && pieces[k + 1].kind == Piece::Kind::Text && pieces[k + 1].text == "/" &&
-                       pieces[k + 2].kind == Piece::Kind::Number) {
+            } else if (linalg::IsFractionAt(pieces, k)) {
                 // One number over another: a fraction of fractions, its main bar the longer.
                 const Piece& under = pieces[k + 2];
                 const bool compound = piece.number.get_den() != 1 || under.number.get_den() != 1;
@@ -111,14 +109,15 @@ private:
             }
             const size_t end = std::min(text.find(' ', at), text.size());
             const std::string word = text.substr(at, end - at);
-            const BreakBefore breakBefore = math && IsOperator(word) ? BreakBefore::AtOperator : BreakBefore::Never;
+            const BreakBefore breakBefore = math && linalg::IsTermOperator(word) ? BreakBefore::AtOperator : BreakBefore::Never;
             AddWord(atoms, word, breakBefore);
             at = end;
         }
     }
 
     // A word wider than a row (a long fraction written into a sentence)
-    // goes on in parts, each as long as fits.
+    // goes on in parts, each as long as fits: one pass over its characters,
+    // each measured once, so a word of n digits costs n measures, not n².
     void AddWord(std::vector<Atom>& atoms, const std::string& word, BreakBefore breakBefore) const {
         Box whole = WordBox(word, font_);
         if (whole.width <= Room()) {
@@ -127,12 +126,23 @@ private:
         }
         const QString text = QString::fromStdString(word);
         const QFontMetricsF metrics(font_);
-        for (qsizetype first = 0; first < text.size();) {
-            qsizetype last = first + 1;
-            while (last < text.size() && metrics.horizontalAdvance(text.mid(first, last + 1 - first)) <= Room()) ++last;
-            atoms.push_back({TextBox(text.mid(first, last - first), font_), first > 0 ? BreakBefore::Always : breakBefore});
-            first = last;
+        const auto addPart = [&](qsizetype first, qsizetype end) {
+            atoms.push_back({TextBox(text.mid(first, end - first), font_), first > 0 ? BreakBefore::Always : breakBefore});
+        };
+        qsizetype first = 0;
+        qreal width = 0;
+        for (qsizetype at = 0; at < text.size();) {
+            const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+            const qreal advance = metrics.horizontalAdvance(text.mid(at, length));
+            if (at > first && width + advance > Room()) {
+                addPart(first, at);
+                first = at;
+                width = 0;
+            }
+            width += advance;
+            at += length;
         }
+        addPart(first, text.size());
     }
 
     void AddNumber(std::vector<Atom>& atoms, const Piece& piece) const {

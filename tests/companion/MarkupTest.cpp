@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "companion/linalg/Work.h"
@@ -18,6 +19,7 @@
 #include "companion/markup/OdtReport.h"
 #include "companion/markup/ReportFormats.h"
 #include "companion/markup/RtfReport.h"
+#include "companion/markup/StarMath.h"
 
 namespace {
 
@@ -46,7 +48,11 @@ std::string Spelled(const markup::Formula& formula) {
     std::string text;
     for (const Atom& atom : formula) {
         text += atom.breakRank > 0 ? "|" : " ";
-        text += atom.kind == Atom::Kind::Number ? "#" : atom.kind == Atom::Kind::Matrix ? "M" : atom.text;
+        text += atom.kind == Atom::Kind::Number     ? "#"
+                : atom.kind == Atom::Kind::Fraction ? "#/#"
+                : atom.kind == Atom::Kind::Matrix   ? "M"
+                : atom.kind == Atom::Kind::Group    ? "(" + Spelled(atom.inner) + " )"
+                                                    : atom.text;
         if (!atom.subscript.empty()) text += "_" + atom.subscript;
         if (!atom.superscript.empty()) text += "^" + atom.superscript;
     }
@@ -67,6 +73,12 @@ TEST(Segments, ProseStaysTextAndTheRestBecomesAtoms) {
         {"x = 1 - t", {"< x|= 1|− t>"}},
         {"= −3 (−1)^3", {"< = − 3 ( − 1 )^3>"}},
         {"Допоміжний визначник Δ_12:", {"Допоміжний визначник Δ_12:"}},
+        // A Latin word joined to a Ukrainian one by a hyphen is prose, never "LU −".
+        {"LU-розклад матриці", {"LU-розклад матриці"}},
+        {"Метод: LU-розклад", {"Метод: LU-розклад"}},
+        // The cofactor rule: letter subscripts, a superscript group on the bracket.
+        {"A_ij = (−1)^(i+j)·M_ij", {"< A_ij|= ( − 1 )^i+j|· M_ij>"}},
+        {"A_12 = (−1)^(1+2)·M_12", {"< A_12|= ( − 1 )^1+2|· M_12>"}},
         {"rank (A | b) = 2 (опорних елементів)", {"< rank ( A | b )|= 2>", " (опорних елементів)"}},
     };
     for (const SegmentCase& c : cases) {
@@ -81,11 +93,11 @@ TEST(Segments, ProseStaysTextAndTheRestBecomesAtoms) {
 }
 
 TEST(Segments, ProseKeepsItsSubscriptsApart) {
-    const std::vector<markup::ProseRun> runs = markup::ProseRuns("визначник Δ_12: R_3");
+    const std::vector<linalg::ScriptRun> runs = markup::ProseRuns("визначник Δ_12: R_3");
     ASSERT_EQ(runs.size(), 4u);
     EXPECT_EQ(runs[0].text, "визначник Δ");
     EXPECT_EQ(runs[1].text, "12");
-    EXPECT_TRUE(runs[1].subscript);
+    EXPECT_EQ(runs[1].position, linalg::ScriptPosition::Subscript);
     EXPECT_EQ(runs[3].text, "3");
 }
 
@@ -153,11 +165,43 @@ TEST(MathMl, TheAugmentedBarAndPivotsInEachFlavour) {
         Display(report, MatrixBlock(Values({{1, 2, 5}, {0, 3, 6}}), MatrixBlock::Frame::Parentheses, 2, {{0, 0}}));
     const std::string browser = markup::MathMl(formula, kStyle, markup::MathMlFlavour::Browser, 1);
     EXPECT_TRUE(Contains(browser, "<mtd style=\"border-left: 1px solid; padding-left: 0.6em\"><mn>5</mn></mtd>"));
-    EXPECT_TRUE(Contains(browser, "<mtd><mrow><mo>[</mo><mn>1</mn><mo>]</mo></mrow></mtd>")) << browser;
+    EXPECT_TRUE(Contains(browser, "<mtd><mrow style=\"border: 1px solid; padding: 0.1em 0.25em\"><mn>1</mn></mrow></mtd>"))
+        << browser;
     const std::string editor = markup::MathMl(formula, kStyle, markup::MathMlFlavour::FormulaEditor, 1);
     EXPECT_TRUE(Contains(editor, "<mtd><mtext>|</mtext></mtd><mtd><mn>5</mn></mtd>")) << editor;
     EXPECT_TRUE(Contains(editor, "<mfenced open=\"(\" close=\")\"><mtable"));
+    EXPECT_TRUE(Contains(editor, "<mtd><menclose notation=\"box\"><mn>1</mn></menclose></mtd>")) << editor;
     EXPECT_TRUE(editor.starts_with("<math xmlns=\"http://www.w3.org/1998/Math/MathML\""));
+    // The formula editor builds its formula from the annotation.
+    EXPECT_TRUE(Contains(editor, "</mrow><annotation encoding=\"StarMath 5.0\">{%DELTA}_{1} = left ( matrix{left lline overline "
+                                 "underline {{1}} right rline # {2} # &quot;∣&quot; # {5} ## {0} # {3} # &quot;∣&quot; # {6}} right ) = {-{{3} over {4}}}</annotation></semantics></math>"))
+        << editor;
+}
+
+// The formula editor's text braces every group, so no term after a fraction
+// is taken into it, and spells the operators it would otherwise read as
+// spacing ("~") or as the start of a bracket pair ("|").
+TEST(StarMath, EveryGroupIsBracedAndEveryOperatorSpelled) {
+    const struct {
+        std::function<void(linalg::DisplayBuilder&)> write;
+        const char* starMath;
+    } cases[] = {
+        {[](auto& d) { d.Number(Rational(2, 3)).Text(" + ").Number(Rational(7, 96)); }, "{{2} over {3}} + {{7} over {96}}"},
+        {[](auto& d) { d.Number(1).Text(" − ").Factor(Rational(-7, 12)); }, "{1} - left( {-{{7} over {12}}} right)"},
+        {[](auto& d) { d.Number(Rational(-5, 72)).Text("/").Number(Rational(37, 144)); },
+         "{-{{{5} over {72}} over {{37} over {144}}}}"},
+        {[](auto& d) { d.Text("A_ij = (−1)^(i+j)·M_ij"); },
+         "{A}_{ij} = {left( - 1 right)}^{i + j} cdot {M}_{ij}"},
+        {[](auto& d) { d.Text("Aᵀ ~ A⁻¹ | b"); }, "{A}^{\"T\"} sim {A}^{-1} divides b"},
+        {[](auto& d) { d.Text("det A ≠ 0, rank A = 2"); }, "func det A neq 0 \",\" func rank A = 2"},
+        {[](auto& d) { d.Text("= ").Number(Rational(1, 3)); }, "{} = {{1} over {3}}"},
+    };
+    for (const auto& c : cases) {
+        linalg::ReportBuilder report;
+        auto line = report.Display();
+        c.write(line);
+        EXPECT_EQ(markup::StarMath(markup::Segments(report.lines[0])[0].formula, kStyle, 1), c.starMath);
+    }
 }
 
 TEST(Omml, MatricesInDelimitersFractionsAndSubscripts) {
@@ -198,7 +242,8 @@ TEST(Files, HtmlIsOnePageWithEveryFormulaAsMathMl) {
     EXPECT_TRUE(Contains(html, "<mtr><mtd><mn>1</mn></mtd><mtd><mn>2</mn></mtd>"
                                "<mtd style=\"border-left: 1px solid; padding-left: 0.6em\"><mn>5</mn></mtd></mtr>"))
         << "the augmented matrix, its bar a cell border";
-    EXPECT_TRUE(Contains(html, "<mtd><mrow><mo>[</mo><mn>1</mn><mo>]</mo></mrow></mtd>")) << "a pivot";
+    EXPECT_TRUE(Contains(html, "<mtd><mrow style=\"border: 1px solid; padding: 0.1em 0.25em\"><mn>1</mn></mrow></mtd>"))
+        << "a pivot, framed";
     EXPECT_TRUE(Contains(html, "<msub><mi>R</mi><mn>2</mn></msub>")) << "a row operation's subscript";
     EXPECT_TRUE(html.ends_with("</body>\n</html>\n"));
 }
@@ -220,7 +265,7 @@ TEST(Files, LatexSetsEachTermInABoxThatFitsTheLine) {
     const std::string latex = markup::LatexReport(GaussReport().Lines(), kStyle);
     EXPECT_TRUE(Contains(latex, "\\usepackage[T2A]{fontenc}"));
     EXPECT_TRUE(Contains(latex, "\\renewcommand\\arraystretch{1.8}"));
-    EXPECT_TRUE(Contains(latex, "\\term{\\left(\\begin{array}{cc|c}1 & 2 & 5 \\\\ 3 & \\frac{1}{2} & 6\\end{array}\\right)}"))
+    EXPECT_TRUE(Contains(latex, "\\term{\\left(\\begin{array}{cc|c}1 & 2 & 5 \\\\ 3 & \\dfrac{1}{2} & 6\\end{array}\\right)}"))
         << latex;
     EXPECT_TRUE(Contains(latex, "{R}_{1}\\rightarrow {R}_{2}")) << latex;
     EXPECT_TRUE(latex.ends_with("\\end{document}\n"));
@@ -229,7 +274,8 @@ TEST(Files, LatexSetsEachTermInABoxThatFitsTheLine) {
 TEST(Files, FormatsByNameAndByEnding) {
     EXPECT_EQ(markup::FormatNamed("docx"), markup::ReportFormat::Docx);
     EXPECT_EQ(markup::FormatNamed("latex"), markup::ReportFormat::Latex);
-    EXPECT_EQ(markup::FormatNamed("pdf"), std::nullopt);
+    EXPECT_EQ(markup::FormatNamed("pdf"), markup::ReportFormat::Pdf);
+    EXPECT_EQ(markup::FormatNamed("rtf"), std::nullopt);
     EXPECT_EQ(markup::FormatOfEnding("TEX"), markup::ReportFormat::Latex);
     EXPECT_EQ(markup::FormatOfEnding("htm"), markup::ReportFormat::Html);
     EXPECT_EQ(markup::FormatOfEnding("latex"), std::nullopt);

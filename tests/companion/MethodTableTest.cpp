@@ -13,6 +13,7 @@
 #include "companion/linalg/Work.h"
 #include "companion/linalg/Worked.h"
 #include "companion/markup/HtmlReport.h"
+#include "companion/markup/ReportFormats.h"
 
 namespace {
 
@@ -79,6 +80,26 @@ TEST(MethodTable, TheHelpPagesFollowTheTableAndTheReportsNotation) {
     }
     for (const char* word : {"опорний", "сумісна визначена", "невизначена", "несумісна"})
         EXPECT_NE(page.find(word), std::string::npos) << word;
+    // The formats: the manual's --format list is the table's, and every format
+    // the save dialog offers is on the help page with its ending and its line.
+    std::string names, needFile;
+    for (const markup::FormatRow& row : markup::FormatTable()) {
+        names += (names.empty() ? "" : "|") + std::string(row.name);
+        if (row.needsFile) needFile += (needFile.empty() ? "" : ", ") + std::string(row.name);
+        if (!row.dialogName) continue;
+        std::string line = std::string("<li><code>.") + row.endings[0] + "</code> — " + row.help;
+        std::string flowing;  // the page's line with its breaks and indents as single spaces
+        const size_t at = page.find(std::string("<li><code>.") + row.endings[0] + "</code>");
+        ASSERT_NE(at, std::string::npos) << row.name;
+        for (size_t k = at; k < page.find("</li>", at); ++k)
+            if (page[k] != ' ' && page[k] != '\n') flowing += page[k];
+            else if (flowing.back() != ' ') flowing += ' ';
+        std::erase(line, '\n');
+        EXPECT_EQ(flowing.rfind(line, 0), 0u) << flowing;
+    }
+    EXPECT_NE(manual.find(".BR \\-\\-format \" " + names + "\""), std::string::npos) << names;
+    const size_t lastComma = needFile.rfind(", ");
+    EXPECT_NE(manual.find(needFile.replace(lastComma, 2, " and ") + " need it"), std::string::npos) << needFile;
     // The old assignment notation "R2 ← R2 − 3·R1"; an arrow key such as "Alt+←" is another thing.
     for (const char* old : {"ведуч", "← R"}) EXPECT_EQ(page.find(old), std::string::npos) << old;
 }

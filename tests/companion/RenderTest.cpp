@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "companion/linalg/Render.h"
 #include "companion/linalg/Work.h"
 
 namespace {
@@ -83,6 +85,36 @@ TEST(PlainText, RowOperationsPivotsAndEquivalence) {
     EXPECT_NE(text.find("\n~ ⎝  0  1  |  3⎠\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[2]"), std::string::npos) << text;
     EXPECT_TRUE(EndsWith(text, "x = -3\ny = 3\n")) << text;
+}
+
+// The notation written out on one line with nothing left to guess: a fraction
+// of fractions with its parts in brackets, scripts as Unicode scripts where
+// every character has one, in ASCII on the answer lines.
+TEST(PlainText, FractionsOfFractionsAndScriptsReadOneWay) {
+    using linalg::Rational;
+    const struct {
+        std::function<void(linalg::DisplayBuilder&)> write;
+        const char* text;
+    } cases[] = {
+        {[](auto& d) { d.Text("x = ").Number(Rational(-5, 72)).Text("/").Number(Rational(37, 144)); },
+         "x = −(5/72)/(37/144)\n"},
+        {[](auto& d) { d.Number(5).Text("/").Factor(-3); }, "5/(−3)\n"},
+        {[](auto& d) { d.Number(15).Text("/").Number(5); }, "15/5\n"},
+        {[](auto& d) { d.Number(Rational(-1, 2)).Text("/").Number(3); }, "−(1/2)/3\n"},
+        {[](auto& d) { d.Number(2).Text("/").Number(Rational(1, 3)); }, "2/(1/3)\n"},
+        {[](auto& d) { d.Text("A_ij = (−1)^(i+j)·M_ij, A_12 = (−1)^(1+2)·M_12"); },
+         "Aᵢⱼ = (−1)ⁱ⁺ʲ·Mᵢⱼ, A₁₂ = (−1)¹⁺²·M₁₂\n"},
+        {[](auto& d) { d.Text("Aᵀ, A⁻¹, x^(n+1)"); }, "Aᵀ, A⁻¹, x^(n+1)\n"},
+    };
+    for (const auto& c : cases) {
+        linalg::ReportBuilder report;
+        auto line = report.Display();
+        c.write(line);
+        EXPECT_EQ(linalg::RenderPlainText(report.lines, linalg::NumberStyle::Whole('.')), c.text);
+    }
+    linalg::ReportBuilder answer;
+    answer.Answer().Text("x_1 = ").Number(Rational(-5, 72)).Text("/").Number(Rational(37, 144));
+    EXPECT_EQ(linalg::RenderPlainText(answer.lines, linalg::NumberStyle::Whole('.')), "x1 = -(5/72)/(37/144)\n");
 }
 
 }  // namespace
