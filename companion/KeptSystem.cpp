@@ -1,11 +1,13 @@
 #include "companion/KeptSystem.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QVariant>
 
 namespace {
 
 constexpr const char* kGroup = "companion/system";
+constexpr const char* kChainGroup = "companion/practice";
 constexpr int kCells = linalg::kLargestSize * linalg::kLargestSize;
 
 QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), qsizetype(text.size())); }
@@ -44,4 +46,43 @@ std::optional<KeptSystem> StoredSystem() {
         system.cells[i / linalg::kLargestSize][i % linalg::kLargestSize] = cells[i].toByteArray().toStdString();
     for (int i = 0; i < linalg::kLargestSize; ++i) system.fields[i] = fields[i].toByteArray().toStdString();
     return system;
+}
+
+void StoreChain(const KeptChain& chain) {
+    QStringList rows;
+    for (const auto& row : chain.start) {
+        QStringList entries;
+        for (const std::string& entry : row) entries << QString::fromStdString(entry);
+        rows << entries.join(QLatin1Char(' '));
+    }
+    QStringList operations;
+    for (const std::string& operation : chain.operations) operations << QString::fromStdString(operation);
+    QSettings settings = CompanionSettings();
+    settings.beginGroup(QString::fromLatin1(kChainGroup));
+    settings.setValue(QStringLiteral("shape"), chain.shape);
+    settings.setValue(QStringLiteral("start"), rows);
+    settings.setValue(QStringLiteral("operations"), operations);
+    settings.endGroup();
+    settings.sync();
+}
+
+std::optional<KeptChain> StoredChain() {
+    QSettings settings = CompanionSettings();
+    settings.beginGroup(QString::fromLatin1(kChainGroup));
+    KeptChain chain;
+    bool shapeRead = false;
+    chain.shape = settings.value(QStringLiteral("shape")).toInt(&shapeRead);
+    const QStringList rows = settings.value(QStringLiteral("start")).toStringList();
+    if (!shapeRead || chain.shape < 0 || chain.shape > 2 || rows.isEmpty() || rows.size() > linalg::kLargestSize)
+        return std::nullopt;
+    for (const QString& row : rows) {
+        chain.start.emplace_back();
+        for (const QString& entry : row.split(QLatin1Char(' '), Qt::SkipEmptyParts)) chain.start.back().push_back(entry.toStdString());
+        if (chain.start.back().size() != chain.start.front().size() || chain.start.back().empty() ||
+            chain.start.back().size() > 2 * linalg::kLargestSize)
+            return std::nullopt;
+    }
+    for (const QString& operation : settings.value(QStringLiteral("operations")).toStringList())
+        chain.operations.push_back(operation.toStdString());
+    return chain;
 }

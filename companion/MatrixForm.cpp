@@ -12,6 +12,7 @@
 #include "companion/Announcer.h"
 #include "companion/CompanionDesktop.h"
 #include "companion/KeptSystem.h"
+#include "companion/PracticePanel.h"
 #include "companion/ReportFiles.h"
 #include "companion/SystemPicture.h"
 #include "companion/markup/HtmlReport.h"
@@ -38,6 +39,19 @@ bool AskToCloseWithReport(QWidget* parent) {
     return box.clickedButton() == close;
 }
 
+bool AskToCloseWithChain(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, parent->windowTitle(),
+                    QString::fromUtf8("Ланцюжок перетворень на вкладці «Практика» не збережено у файл. Закрити вікно?\n\n"
+                                      "Ланцюжок буде збережено в налаштуваннях, він з'явиться під час наступного запуску."),
+                    QMessageBox::NoButton, parent);
+    QPushButton* close = box.addButton(QString::fromUtf8("Закрити"), QMessageBox::AcceptRole);
+    QPushButton* stay = box.addButton(QString::fromUtf8("Не закривати"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    return box.clickedButton() == close;
+}
+
 constexpr const char* kNotSquareHint = "Потрібна квадратна матриця: рівнянь має бути стільки ж, скільки невідомих.";
 
 }  // namespace
@@ -51,6 +65,9 @@ TMatrixForm::TMatrixForm() : TForm("MatrixForm") {
     RestoreSystem();
     SizeChanged();
     RestorePlacement();
+    // The focus opens where the grid shows its current cell, a11.
+    SelectCell(0, 0);
+    SetActiveControl(CoefficientGrid->View());
 }
 
 TMatrixForm::~TMatrixForm() {
@@ -86,9 +103,13 @@ void TMatrixForm::SizeChanged() {
 
 void TMatrixForm::Run(linalg::Method method) {
     lastMethod_ = method;
+    RunOn(method, Entries());
+}
+
+void TMatrixForm::RunOn(linalg::Method method, const linalg::TypedEntries& entries) {
     try {
         auto report =
-            std::make_unique<linalg::WorkedReport>(linalg::Work(method, Entries(), rtl::DecimalSeparator(), Detail()));
+            std::make_unique<linalg::WorkedReport>(linalg::Work(method, entries, rtl::DecimalSeparator(), Detail()));
         const linalg::NumberStyle style(rtl::DecimalSeparator());
         ResultMemo->SetReport(report->Lines(), style);
         Picture->Show(*report, rtl::DecimalSeparator());
@@ -183,8 +204,23 @@ void TMatrixForm::PrintClick(ui::TObject*) {
 void TMatrixForm::CloseClick(ui::TObject*) { Close(); }
 
 bool TMatrixForm::MayClose() {
-    if (!shownReport_ || reportKept_) return true;
-    return confirmClose ? confirmClose(Window()) : AskToCloseWithReport(Window());
+    if (shownReport_ && !reportKept_ && !(confirmClose ? confirmClose(Window()) : AskToCloseWithReport(Window())))
+        return false;
+    if (Practice && Practice->HasUnsavedSteps())
+        return confirmCloseChain ? confirmCloseChain(Window()) : AskToCloseWithChain(Window());
+    return true;
+}
+
+bool TMatrixForm::PracticeShown() const { return Practice && ResultTabs->currentWidget() == Practice; }
+
+void TMatrixForm::SaveShown() {
+    if (!PracticeShown()) return SaveClick(this);
+    Practice->SaveChain(chooseSaveFile ? chooseSaveFile : ChooseReportFile);
+}
+
+void TMatrixForm::PrintShown() {
+    if (!PracticeShown()) return PrintClick(this);
+    Practice->PrintChain(choosePrinter ? choosePrinter : AskForPrinter);
 }
 
 void TMatrixForm::RestoreSystem() {

@@ -73,6 +73,8 @@ public:
     // Runs a method on the entries on screen and shows its report; a screen
     // reader is told what the report concludes (its verdict and answer).
     void Run(linalg::Method method);
+    // Runs a method on other entries (the practised system) and shows its report.
+    void RunOn(linalg::Method method, const linalg::TypedEntries& entries);
     // What a screen reader was last told; "" before any.
     const QString& Announced() const;
     // Empties every cell and field, and the report.
@@ -82,9 +84,11 @@ public:
     // The report on screen with every digit, as plain text and as HTML.
     void CopyClick(ui::TObject* Sender);
     // The report into a file the user names: HTML, ODT, PDF or LaTeX by its
-    // ending (also Ctrl+S); a file that cannot be written is reported.
+    // ending; a file that cannot be written is reported. Ctrl+S does the
+    // same for what the tab shown holds: the report, or the practice chain.
     void SaveClick(ui::TObject* Sender);
-    // The report on a printer the user chooses (also Ctrl+P).
+    // The report on a printer the user chooses; Ctrl+P prints what the tab
+    // shown holds, as Ctrl+S saves it.
     void PrintClick(ui::TObject* Sender);
     void CloseClick(ui::TObject* Sender);
 
@@ -108,6 +112,9 @@ public:
     // it shows a report not yet saved, copied or printed; false keeps it
     // open. The typed system is no reason to ask: it is kept (KeptSystem.h).
     std::function<bool(QWidget* parent)> confirmClose;
+    // Asked, in the same way, while the practice chain has steps not yet
+    // saved or printed (it is kept too, but the user may want its file).
+    std::function<bool(QWidget* parent)> confirmCloseChain;
 
 private:
     void LoadStoredDescription();
@@ -121,6 +128,13 @@ private:
     void KeepSystem() const;
     // Whether the window may close now; asks when a report would be lost.
     bool MayClose();
+    // Ctrl+S and Ctrl+P: on the practice tab they save and print its chain.
+    void SaveShown();
+    void PrintShown();
+    bool PracticeShown() const;
+    // Ctrl+PgUp, Ctrl+PgDn and Alt with a tab's mnemonic; the focus goes
+    // into the tab shown.
+    void InstallTabKeys();
     // After a size change: the grid, the fields and the methods that suit it.
     void SizeChanged();
     void FitGrid();

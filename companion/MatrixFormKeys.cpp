@@ -1,8 +1,10 @@
 // The companion window's own keys: F1 for help, Ctrl+S and Ctrl+P from
-// anywhere in the window; in the grid, Tab through the cells and on to b,
-// Delete on the selected cells, Ctrl+V of a block of entries (each entry
-// taken as a field takes a paste, components/LineEditorIntake.h); in the
-// fields, Enter, which must never reach a button. The typographic minus typed
+// anywhere in the window (for the practice chain on its tab, the report
+// otherwise), Ctrl+PgUp, Ctrl+PgDn and Alt+З, Alt+Р, Alt+П for the tabs; in
+// the grid, Tab through the cells and on to b, Delete on the selected cells,
+// Ctrl+V of a block of entries (each entry taken as a field takes a paste,
+// components/LineEditorIntake.h); in the fields, Enter, which must never
+// reach a button. The typographic minus typed
 // anywhere in the window reads as "-": the entries keep Windows-1251 texts,
 // which have no such sign.
 
@@ -12,12 +14,16 @@
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QWidget>
 #include <functional>
 
 #include "companion/BlockPaste.h"
 #include "companion/MatrixForm.h"
+#include "companion/PracticePanel.h"
 #include "components/Dispatch.h"
 #include "components/LineEditorIntake.h"
 #include "rtl/Exceptions.h"
@@ -154,8 +160,35 @@ void TMatrixForm::InstallKeys() {
         }); });
     };
     shortcut(QKeySequence(Qt::Key_F1), &TMatrixForm::HelpClick);
-    shortcut(QKeySequence::Save, &TMatrixForm::SaveClick);
-    shortcut(QKeySequence::Print, &TMatrixForm::PrintClick);
+    for (const auto& [keys, command] : {std::pair{QKeySequence::Save, &TMatrixForm::SaveShown},
+                                        std::pair{QKeySequence::Print, &TMatrixForm::PrintShown}}) {
+        auto* made = new QShortcut(keys, Window());
+        QObject::connect(made, &QShortcut::activated, [this, command] { ui::RunGuarded([this, command] {
+            (this->*command)();
+        }); });
+    }
+    InstallTabKeys();
+}
+
+void TMatrixForm::InstallTabKeys() {
+    const auto step = [this](int by) {
+        const int count = ResultTabs->count();
+        ResultTabs->setCurrentIndex((ResultTabs->currentIndex() + by + count) % count);
+    };
+    for (const auto& [keys, by] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                   std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto* made = new QShortcut(keys, Window());
+        QObject::connect(made, &QShortcut::activated, [step, by] { step(by); });
+    }
+    // Each tab's mnemonic (the letter after "&" in its title) is the tab bar's own shortcut.
+    // The tab bar takes no focus of its own: the focus goes to what the tab shows.
+    QObject::connect(ResultTabs, &QTabWidget::currentChanged, ResultTabs, [this] {
+        QWidget* shown = ResultTabs->currentWidget();
+        if (!shown || shown->isAncestorOf(QApplication::focusWidget())) return;
+        if (shown == Practice && Practice->Chain()) shown = Practice->OperationEdit;
+        else if (shown == Practice) shown = Practice->StartButton;
+        shown->setFocus(Qt::TabFocusReason);
+    });
 }
 
 void TMatrixForm::FieldEnter(ui::TEdit* field) {

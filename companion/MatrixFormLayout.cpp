@@ -129,14 +129,15 @@ void TMatrixForm::LayOut() {
 
     ResultTabs = new QTabWidget(client);
     ResultTabs->setFocusPolicy(Qt::NoFocus);
-    ResultTabs->addTab(ResultMemo->Widget(), QString::fromUtf8("Звіт"));
+    // Alt with the underlined letter shows a tab (InstallTabKeys).
+    ResultTabs->addTab(ResultMemo->Widget(), QString::fromUtf8("&Звіт"));
     Picture = new SystemPicture(ResultTabs);
-    ResultTabs->addTab(Picture, QString::fromUtf8("Рисунок"));
-    Practice = new PracticePanel([this] { return Entries(); }, [this](linalg::Method method) {
-        Run(method);
+    ResultTabs->addTab(Picture, QString::fromUtf8("&Рисунок"));
+    Practice = new PracticePanel([this] { return Entries(); }, [this](linalg::Method method, const linalg::TypedEntries& practised) {
+        RunOn(method, practised);
         ResultTabs->setCurrentIndex(0);
     }, ResultTabs);
-    ResultTabs->addTab(Practice, QString::fromUtf8("Практика"));
+    ResultTabs->addTab(Practice, QString::fromUtf8("&Практика"));
     announcer_ = std::make_unique<Announcer>(client);
 
     auto* whole = new QVBoxLayout(client);

@@ -1,6 +1,7 @@
 #include "companion/PracticePanel.h"
 
 #include <QComboBox>
+#include <QtMath>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 #include <sstream>
 
+#include "companion/KeptSystem.h"
 #include "companion/Announcer.h"
 #include "companion/ReportFiles.h"
 #include "companion/WrappingRow.h"
@@ -74,8 +76,7 @@ std::vector<std::vector<std::string>> MatrixTexts(const std::string& text) {
 
 }  // namespace
 
-PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std::function<void(linalg::Method)> compare,
-                             QWidget* parent)
+PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, Compare compare, QWidget* parent)
     : QWidget(parent), entries_(std::move(entries)), compare_(std::move(compare)) {
     // The window's own face has no arrows, subscripts or "−"; the reports' notation needs them.
     QFont notation = font();
@@ -93,6 +94,8 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
     SourceBox = new QSpinBox(this);
     TargetBox->setPrefix(QStringLiteral("i = "));
     SourceBox->setPrefix(QStringLiteral("j = "));
+    // Rows count from 1: before «Почати» the boxes offer the rows a matrix may have.
+    for (QSpinBox* box : {TargetBox, SourceBox}) box->setRange(1, linalg::kLargestSize);
     TargetBox->setAccessibleName(QString::fromUtf8("Рядок i, що змінюється"));
     SourceBox->setAccessibleName(QString::fromUtf8("Рядок j"));
     FactorEdit = Edit("k", this);
@@ -119,20 +122,25 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
         connect(shortcut, &QShortcut::activated, this, action);
     }
     StartButton->setToolTip(QString::fromUtf8("Почати з матриці, введеної вгорі"));
-    CompareButton = Button("Порівняти з розв'язком", this,
-                           [this] { compare_(kShapes[ShapeBox->currentIndex()].compared); });
-    SaveButton = Button("Зберегти…", this, [this] {
-        if (!chain_) return;
-        const QString path = ChooseReportFile(this);
-        if (!path.isEmpty()) SaveReport(linalg::WorkedReport(chain_->Report(), {}), path, rtl::DecimalSeparator());
+    CompareButton = Button("Порівняти з розв'язком", this, [this] {
+        if (!chain_) Start();
+        for (const ShapeChoice& choice : kShapes)
+            if (choice.shape == chain_->Shape()) compare_(choice.compared, PractisedEntries());
     });
+    SaveButton = Button("Зберегти…", this, [this] { SaveChain(ChooseReportFile); });
     SaveButton->setToolTip(QString::fromUtf8("Зберегти ланцюжок перетворень як звіт"));
-    PrintButton = Button("Друкувати…", this, [this] {
-        if (chain_)
-            PrintReport(linalg::WorkedReport(chain_->Report(), {}), rtl::DecimalSeparator(), AskForPrinter, this);
-    });
+    PrintButton = Button("Друкувати…", this, [this] { PrintChain(AskForPrinter); });
 
     ChainView = new ReportView(this);
+    // The newest matrix stays in view as the chain grows and as the message
+    // below it takes more or less room, until the user scrolls away from the end.
+    QScrollBar* scroll = ChainView->verticalScrollBar();
+    connect(scroll, &QScrollBar::rangeChanged, this, [this, scroll] {
+        if (followNewest_) scroll->setValue(scroll->maximum());
+    });
+    connect(scroll, &QScrollBar::actionTriggered, this, [this, scroll] {
+        followNewest_ = scroll->sliderPosition() >= scroll->maximum();
+    });
     ChainView->setAccessibleName(QString::fromUtf8("Ланцюжок перетворень"));
     MessageLabel = new QLabel(this);
     MessageLabel->setWordWrap(true);
@@ -173,24 +181,45 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
     whole->addLayout(row({Label("Крок:", this), StepOperationEdit, StepMatrixEdit, CheckStepButton}, StepMatrixEdit));
     announcer_ = std::make_unique<Announcer>(this);
     UpdateControls();
+    RestoreChain();
+}
+
+linalg::TypedEntries PracticePanel::PractisedEntries() const {
+    linalg::TypedEntries entries;
+    if (!chain_) return entries;
+    const linalg::Matrix& start = chain_->Start();
+    const int columns = chain_->BarBeforeColumn() < 0 ? start.Columns() : chain_->BarBeforeColumn();
+    for (int i = 0; i < start.Rows(); ++i) {
+        entries.a.emplace_back();
+        for (int j = 0; j < columns; ++j) entries.a.back().push_back(start(i, j).get_str());
+        if (chain_->Shape() == linalg::PracticeShape::System) entries.b.push_back(start(i, columns).get_str());
+    }
+    return entries;
+}
+
+std::optional<linalg::LinearSystem> PracticePanel::PractisedSystem() const {
+    if (!chain_ || chain_->Shape() != linalg::PracticeShape::System) return std::nullopt;
+    const linalg::Matrix& start = chain_->Start();
+    const int unknowns = start.Columns() - 1;
+    linalg::Matrix a(start.Rows(), unknowns);
+    std::vector<linalg::Rational> b;
+    for (int i = 0; i < start.Rows(); ++i) {
+        for (int j = 0; j < unknowns; ++j) a(i, j) = start(i, j);
+        b.push_back(start(i, unknowns));
+    }
+    return linalg::LinearSystem(a, b);
 }
 
 PracticePanel::~PracticePanel() = default;
 
 const QString& PracticePanel::Announced() const { return announcer_->Told(); }
 
-std::optional<linalg::LinearSystem> PracticePanel::System() const {
-    if (kShapes[ShapeBox->currentIndex()].shape != linalg::PracticeShape::System) return std::nullopt;
-    const linalg::TypedEntries entries = entries_();
-    return linalg::LinearSystem::FromTexts(entries.a, entries.b, rtl::DecimalSeparator());
-}
-
 void PracticePanel::Start() {
     const linalg::PracticeShape shape = kShapes[ShapeBox->currentIndex()].shape;
     const linalg::TypedEntries entries = entries_();
     linalg::Matrix start(0, 0);
     if (shape == linalg::PracticeShape::System) {
-        start = System()->Augmented();
+        start = linalg::LinearSystem::FromTexts(entries.a, entries.b, rtl::DecimalSeparator()).Augmented();
     } else {
         const linalg::Matrix a = linalg::CoefficientMatrixFromTexts(entries.a, rtl::DecimalSeparator());
         start = a;
@@ -205,8 +234,6 @@ void PracticePanel::Start() {
         }
     }
     chain_.emplace(start, shape);
-    TargetBox->setRange(1, start.Rows());
-    SourceBox->setRange(1, start.Rows());
     ShowChain();
     OperationEdit->setFocus(Qt::OtherFocusReason);
 }
@@ -262,18 +289,28 @@ void PracticePanel::Redo() {
 }
 
 void PracticePanel::ShowChain(const std::vector<linalg::ReportLine>& verdict) {
+    TargetBox->setRange(1, chain_->Current().Rows());
+    SourceBox->setRange(1, chain_->Current().Rows());
     const linalg::NumberStyle style(rtl::DecimalSeparator());
     const std::vector<linalg::ReportLine> chain = chain_->Chain();
+    followNewest_ = true;  // the newest step in view
     ChainView->SetReport(chain, style);  // what it means goes below, in the message
-    ChainView->verticalScrollBar()->setValue(ChainView->verticalScrollBar()->maximum());  // the newest step in view
+    // Never lower than the newest matrix with the view's margins: on a small
+    // or scaled screen the window scrolls rather than the matrix being cut.
+    const QRectF newest = ChainView->LineRect(ChainView->LineCount() - 1);
+    const int frame = ChainView->height() - ChainView->viewport()->height();
+    ChainView->setMinimumHeight(qCeil(newest.height()) + frame + 2 * ChainView->fontMetrics().height());
+    ChainView->verticalScrollBar()->setValue(ChainView->verticalScrollBar()->maximum());
     const std::vector<linalg::ReportLine> meaning = chain_->Meaning();
     Say(meaning, false);
+    chainKept_ = false;
     // The newest step is its operation and the matrix after it; at the start, the matrix alone.
     std::vector<linalg::ReportLine> told = verdict;
     told.insert(told.end(), chain.end() - (chain_->Steps().empty() ? 1 : 2), chain.end());
     told.insert(told.end(), meaning.begin(), meaning.end());
     Tell(told);
     UpdateControls();
+    KeepChain();
 }
 
 void PracticePanel::Tell(const std::vector<linalg::ReportLine>& lines) {
@@ -284,11 +321,18 @@ void PracticePanel::Tell(const std::vector<linalg::ReportLine>& lines) {
     announcer_->Tell(QString::fromStdString(linalg::SpokenSentence(spoken)));
 }
 
+// A fault in bold red, in the panel's own face: a style sheet would set the
+// label in the window's face, which has no "−", "≠", "→" or subscripts.
 void PracticePanel::Say(const std::vector<linalg::ReportLine>& lines, bool fault) {
     std::string text = linalg::RenderPlainText(lines, linalg::NumberStyle(rtl::DecimalSeparator()));
     while (!text.empty() && text.back() == '\n') text.pop_back();
     MessageLabel->setText(Utf8(text));
-    MessageLabel->setStyleSheet(fault ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
+    QFont weight;  // only the weight set: the rest comes from the panel
+    weight.setBold(true);
+    MessageLabel->setFont(fault ? weight : QFont());
+    QPalette red;
+    red.setColor(QPalette::WindowText, QColor(0xb0, 0, 0));
+    MessageLabel->setPalette(fault ? red : QPalette());
     fault_ = fault;
 }
 
@@ -302,7 +346,8 @@ void PracticePanel::Refuse(const std::string& reason) {
 QString PracticePanel::Message() const { return MessageLabel->text(); }
 
 void PracticePanel::CheckAnswer() {
-    const std::optional<linalg::LinearSystem> system = System();
+    if (!chain_) Start();
+    const std::optional<linalg::LinearSystem> system = PractisedSystem();
     if (!system) {
         Refuse("Відповідь перевіряється для системи: оберіть (A | b).");
         return;
@@ -352,4 +397,63 @@ void PracticePanel::UpdateControls() {
     RedoButton->setEnabled(started && chain_->CanRedo());
     SaveButton->setEnabled(started);
     PrintButton->setEnabled(started);
+}
+
+void PracticePanel::SaveChain(const std::function<QString(QWidget* parent)>& chooseFile) {
+    if (!chain_) {
+        Refuse("Зберігати ще нічого: ланцюжок починається кнопкою «Почати».");
+        return;
+    }
+    const QString path = chooseFile(this);
+    if (path.isEmpty()) return;
+    SaveReport(linalg::WorkedReport(chain_->Report(), {}), path, rtl::DecimalSeparator());
+    chainKept_ = true;
+}
+
+void PracticePanel::PrintChain(const std::function<bool(QPrinter& printer, QWidget* parent)>& choosePrinter) {
+    if (!chain_) {
+        Refuse("Друкувати ще нічого: ланцюжок починається кнопкою «Почати».");
+        return;
+    }
+    PrintReport(linalg::WorkedReport(chain_->Report(), {}), rtl::DecimalSeparator(), choosePrinter, this);
+    chainKept_ = true;
+}
+
+void PracticePanel::KeepChain() const {
+    KeptChain kept;
+    kept.shape = static_cast<int>(chain_->Shape());
+    const linalg::Matrix& start = chain_->Start();
+    for (int i = 0; i < start.Rows(); ++i) {
+        kept.start.emplace_back();
+        for (int j = 0; j < start.Columns(); ++j) kept.start.back().push_back(start(i, j).get_str());
+    }
+    for (const linalg::EliminationStep& step : chain_->Steps()) {
+        std::string text = linalg::RowOperationMarkup(step.operation);
+        std::erase(text, '_');
+        kept.operations.push_back(text);
+    }
+    StoreChain(kept);
+}
+
+// The chain kept at the last run, step by step; one that no longer reads
+// (settings written by hand) is left out.
+void PracticePanel::RestoreChain() {
+    const std::optional<KeptChain> kept = StoredChain();
+    if (!kept) return;
+    try {
+        linalg::Matrix start(static_cast<int>(kept->start.size()), static_cast<int>(kept->start[0].size()));
+        for (int i = 0; i < start.Rows(); ++i)
+            for (int j = 0; j < start.Columns(); ++j) start(i, j) = linalg::ExactFromText(kept->start[i][j], '.');
+        const auto shape = static_cast<linalg::PracticeShape>(kept->shape);
+        linalg::PracticeChain chain(start, shape);
+        for (const std::string& operation : kept->operations)
+            chain.Apply(linalg::ParseRowOperation(operation, start.Rows()));
+        chain_.emplace(std::move(chain));
+    } catch (const std::exception&) {  // EConvertError and RowOperationError among them
+        return;
+    }
+    for (int i = 0; i < ShapeBox->count(); ++i)
+        if (kShapes[i].shape == chain_->Shape()) ShapeBox->setCurrentIndex(i);
+    ShowChain();
+    chainKept_ = true;  // nothing new to lose since it was kept
 }

@@ -10,6 +10,12 @@
 // buttons) go back and forward along the chain. A step that is not elementary is refused with its reason below the
 // chain, and nothing changes. The chain is a report (linalg::PracticeChain),
 // so it saves and prints as the others do.
+//
+// The answer, the step and «Порівняти з розв'язком» are about the practised
+// system, the one the chain started from: the grid may be edited after
+// «Почати» without changing what is checked. The chain is kept in the
+// settings after every step (KeptSystem.h) and is there again at the next
+// start.
 
 #include <QWidget>
 #include <functional>
@@ -24,15 +30,17 @@ class Announcer;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
 
 class PracticePanel : public QWidget {
 public:
     // entries: the window's entries, read when a practice starts; compare:
-    // shows the worked report of a method on them.
-    PracticePanel(std::function<linalg::TypedEntries()> entries, std::function<void(linalg::Method)> compare,
-                  QWidget* parent);
+    // shows the worked report of a method on the entries given (the
+    // practised ones).
+    using Compare = std::function<void(linalg::Method, const linalg::TypedEntries&)>;
+    PracticePanel(std::function<linalg::TypedEntries()> entries, Compare compare, QWidget* parent);
     ~PracticePanel() override;
 
     QComboBox* ShapeBox = nullptr;     // A, (A | b), (A | E)
@@ -66,6 +74,14 @@ public:
     void Redo();
     void CheckAnswer();
     void CheckStep();
+    // The chain into a file the user names, or on a printer; with no chain,
+    // a message saying there is none yet.
+    void SaveChain(const std::function<QString(QWidget* parent)>& chooseFile);
+    void PrintChain(const std::function<bool(QPrinter& printer, QWidget* parent)>& choosePrinter);
+    // Steps taken since the chain was last saved or printed.
+    bool HasUnsavedSteps() const { return chain_ && !chain_->Steps().empty() && !chainKept_; }
+    // The entries the chain started from, as texts the methods read.
+    linalg::TypedEntries PractisedEntries() const;
 
     const std::optional<linalg::PracticeChain>& Chain() const { return chain_; }
     // The message below the chain as shown, and whether it tells of a fault.
@@ -81,14 +97,18 @@ private:
     // the newest step with its matrix, and what the matrix means.
     void ShowChain(const std::vector<linalg::ReportLine>& verdict = {});
     void Say(const std::vector<linalg::ReportLine>& lines, bool fault);
+    void KeepChain() const;
+    void RestoreChain();
     void Tell(const std::vector<linalg::ReportLine>& lines);
     void Refuse(const std::string& reason);
     void UpdateControls();
-    std::optional<linalg::LinearSystem> System() const;
+    std::optional<linalg::LinearSystem> PractisedSystem() const;
 
     std::function<linalg::TypedEntries()> entries_;
-    std::function<void(linalg::Method)> compare_;
+    Compare compare_;
     std::optional<linalg::PracticeChain> chain_;
     bool fault_ = false;
+    bool chainKept_ = false;   // saved or printed since the last step
+    bool followNewest_ = true;  // the chain view stays at its end as it grows or shrinks
     std::unique_ptr<Announcer> announcer_;
 };

@@ -302,6 +302,16 @@ void ReportView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+QRectF ReportView::LineRect(int line) const {
+    QRectF rect;
+    if (!layout_) return rect;
+    const QPointF origin(Margin(), Margin() - verticalScrollBar()->value());
+    for (const typeset::Row& row : layout_->Rows())
+        if (row.line == line)
+            rect |= QRectF(origin + QPointF(row.left, row.top), QSizeF(row.box.width, row.box.Height()));
+    return rect;
+}
+
 // The caret on its report line, which is brought into view; the selection
 // collapses to that line's start, so that Shift with an arrow selects from there.
 void ReportView::MoveCaret(int place) {

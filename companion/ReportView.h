@@ -31,6 +31,10 @@ public:
     // The report as plain text, each line ending in "\n"; "" when empty.
     const QString& PlainText() const { return plain_; }
     QString SelectedText() const;
+    // Where a report line is set, in the viewport's coordinates: the rows it
+    // takes; empty for a line out of range.
+    QRectF LineRect(int line) const;
+    int LineCount() const { return static_cast<int>(lines_.size()); }
     // The report as a screen reader reads it, each spoken line ending in
     // "\n"; "" when empty. The caret is a place in it.
     const QString& ReadingText() const { return reading_; }

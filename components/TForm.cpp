@@ -172,6 +172,11 @@ void TForm::SetOuterBounds(const Bounds& outer) {
 
 void TForm::Show() {
     window_->show();
+    if (activeControl_ && activeControl_->isVisibleTo(window_) && activeControl_->isEnabled()) {
+        activeControl_->setFocus(Qt::TabFocusReason);
+        ShowDefaultFrames();
+        return;
+    }
     for (QWidget* stop = client_->nextInFocusChain(); stop != client_; stop = stop->nextInFocusChain()) {
         if (stop->isVisibleTo(window_) && stop->isEnabled() && (stop->focusPolicy() & Qt::TabFocus)) {
             stop->setFocus(Qt::TabFocusReason);

@@ -44,8 +44,11 @@ public:
     // Place and size of the window's outer frame, title bar included.
     void SetOuterBounds(const Bounds& outer);
 
-    // Shows the window and puts the focus on the first tab stop.
+    // Shows the window and puts the focus on the active control, or on the
+    // first tab stop when there is none.
     void Show();
+    // The control Show focuses, as a form's ActiveControl.
+    void SetActiveControl(QWidget* control) { activeControl_ = control; }
     // Closes the window; closing the main window ends the program.
     void Close();
 
@@ -70,6 +73,7 @@ public:
     bool DispatchEscape();
 
 private:
+    QWidget* activeControl_ = nullptr;
     void Adopt(std::unique_ptr<TObject> component);
     void ScaleControls(int measured, int designed);
     void PutRadioButtonsInGroups();

@@ -1,104 +1,15 @@
 #include "companion/linalg/AnswerCheck.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "companion/linalg/ExactNumber.h"
 #include "companion/linalg/PracticeText.h"
 #include "companion/linalg/RowReduction.h"
 #include "companion/linalg/Solve.h"
-#include "rtl/Exceptions.h"
 
 namespace linalg {
 
 namespace {
-
-constexpr const char* kAnswerForms =
-    " Пишіть значення через «;» («1; -2; 1/2»), «немає розв'язків» або загальний розв'язок у параметрах "
-    "t1 … tk («1 - 2*t1; t1; 3»).";
-
-[[noreturn]] void BadAnswer(const std::string& reason) { throw AnswerFormatError(reason + kAnswerForms); }
-
-// The answer in one alphabet, "t_1" as "t1" and the decimal comma as a point
-// (the values are split by ";").
-std::string Normalized(std::string_view typed) {
-    std::string text = PlainNotation(typed);
-    for (size_t at; (at = text.find("t_")) != std::string::npos;) text.erase(at + 1, 1);
-    for (char& c : text)
-        if (c == ',') c = '.';
-    return text;
-}
-
-bool SaysNone(const std::string& text) {
-    std::string lower;
-    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower == "none" || lower == "немаєрозв'язків" || lower == "немає" || lower == "розв'язківнемає" ||
-           lower == "немаєрозв’язків" || lower == "∅";
-}
-
-// One unknown's expression: constant + Σ coefficient·t_k; k counts from 0.
-struct Expression {
-    Rational constant;
-    std::vector<Rational> coefficients;
-};
-
-Expression ReadExpression(const std::string& text, const std::string& typed) {
-    if (text.empty()) BadAnswer("Порожнє значення у відповіді.");
-    Expression expression;
-    size_t at = 0;
-    const auto malformed = [&]() { BadAnswer("«" + typed + "» не є числом чи виразом у параметрах t1 … tk."); };
-    while (at < text.size()) {
-        Rational sign = 1;
-        if (text[at] == '+' || text[at] == '-') {
-            if (text[at] == '-') sign = -1;
-            ++at;
-        } else if (at > 0) {
-            malformed();
-        }
-        std::string number;
-        while (at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '.' ||
-                                    text[at] == '/'))
-            number += text[at++];
-        const bool times = at < text.size() && text[at] == '*';
-        if (times) ++at;
-        int parameter = -1;
-        if (at < text.size() && (text[at] == 't' || text[at] == 'T')) {
-            ++at;
-            std::string digits;
-            while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) digits += text[at++];
-            if (digits.empty() || digits.size() > 2 || std::stoi(digits) < 1)
-                BadAnswer("Параметри звуться t1, t2, …: «" + typed + "».");
-            parameter = std::stoi(digits) - 1;
-        }
-        if ((number.empty() && parameter < 0) || (times && (number.empty() || parameter < 0))) malformed();
-        Rational value = 1;
-        if (!number.empty()) {
-            try {
-                value = ExactFromText(number, '.');
-            } catch (const EConvertError&) {
-                malformed();
-            }
-        }
-        value *= sign;
-        if (parameter < 0) {
-            expression.constant += value;
-        } else {
-            if (expression.coefficients.size() <= static_cast<size_t>(parameter))
-                expression.coefficients.resize(parameter + 1);
-            expression.coefficients[parameter] += value;
-        }
-    }
-    return expression;
-}
-
-std::vector<std::string> SplitValues(const std::string& text) {
-    std::vector<std::string> parts(1);
-    for (char c : text) {
-        if (c == ';') parts.emplace_back();
-        else parts.back() += c;
-    }
-    return parts;
-}
 
 std::string VectorText(const std::vector<Rational>& values) {
     std::string text = "(";
@@ -129,6 +40,18 @@ int RankOf(const std::vector<std::vector<Rational>>& vectors, size_t length) {
     return Rank(m);
 }
 
+// The name the student gave parameter k, in markup.
+std::string ParameterName(const StudentAnswer& answer, size_t k) {
+    return k < answer.parameters.size() ? answer.parameters[k] : ParameterMarkup(static_cast<int>(k));
+}
+
+// "t = 0", "t_1 = s = 0": every parameter of the answer set to 0.
+std::string AllZero(const StudentAnswer& answer) {
+    std::string text;
+    for (size_t k = 0; k < answer.directions.size(); ++k) text += ParameterName(answer, k) + " = ";
+    return text + "0";
+}
+
 std::vector<Rational> Direction(const Solution& solution, size_t parameter) {
     std::vector<Rational> values;
     for (const AffineExpression& unknown : solution.unknowns) values.push_back(unknown.coefficients[parameter]);
@@ -136,31 +59,6 @@ std::vector<Rational> Direction(const Solution& solution, size_t parameter) {
 }
 
 }  // namespace
-
-StudentAnswer ReadAnswer(std::string_view typed, int unknowns) {
-    const std::string text = Normalized(typed);
-    StudentAnswer answer;
-    if (SaysNone(text)) {
-        answer.none = true;
-        return answer;
-    }
-    const std::vector<std::string> parts = SplitValues(text);
-    if (static_cast<int>(parts.size()) != unknowns)
-        BadAnswer("У відповіді " + Count(parts.size()) + " знач., а невідомих " + Count(unknowns) + ".");
-    std::vector<Expression> expressions;
-    size_t parameters = 0;
-    for (const std::string& part : parts) {
-        expressions.push_back(ReadExpression(part, std::string(typed)));
-        parameters = std::max(parameters, expressions.back().coefficients.size());
-    }
-    answer.directions.assign(parameters, std::vector<Rational>(unknowns));
-    for (int j = 0; j < unknowns; ++j) {
-        answer.constant.push_back(expressions[j].constant);
-        for (size_t k = 0; k < expressions[j].coefficients.size(); ++k)
-            answer.directions[k][j] = expressions[j].coefficients[k];
-    }
-    return answer;
-}
 
 AnswerVerdict CheckAnswer(const LinearSystem& system, const StudentAnswer& answer) {
     const SolvedSystem truth = Solve(system);
@@ -198,7 +96,7 @@ AnswerVerdict CheckAnswer(const LinearSystem& system, const StudentAnswer& answe
     if (const int row = FirstFailingRow(a, answer.constant, system.B()); row >= 0)
         return wrong(AnswerFault::NotASolution,
                      parameters == 0 ? "значення не задовольняють рівняння " + Count(row + 1) + "."
-                                     : "при t_1 = … = 0 відповідь не задовольняє рівняння " + Count(row + 1) + ".",
+                                     : "при " + AllZero(answer) + " відповідь не задовольняє рівняння " + Count(row + 1) + ".",
                      {"x = " + VectorText(answer.constant) + ".",
                       EquationFailure(a, row, answer.constant, system.B()[row], "b_" + Count(row + 1))});
     if (parameters > freedom)
@@ -213,11 +111,12 @@ AnswerVerdict CheckAnswer(const LinearSystem& system, const StudentAnswer& answe
     for (size_t k = 0; k < parameters; ++k) {
         const int row = FirstFailingRow(a, answer.directions[k], zeros);
         if (row < 0) continue;
+        const std::string name = ParameterName(answer, k);
         return wrong(AnswerFault::DirectionLeaves,
-                     "при t_" + Count(k + 1) + " ≠ 0 відповідь дає вектори, що не є розв'язками.",
-                     {"Коефіцієнти при t_" + Count(k + 1) + ": " + VectorText(answer.directions[k]) + ".",
+                     "при " + name + " ≠ 0 відповідь дає вектори, що не є розв'язками.",
+                     {"Коефіцієнти при " + name + ": " + VectorText(answer.directions[k]) + ".",
                       EquationFailure(a, row, answer.directions[k], 0, "0") +
-                          " Тож кожна одиниця t_" + Count(k + 1) + " змінює ліву частину рівняння " +
+                          " Тож кожна одиниця " + name + " змінює ліву частину рівняння " +
                           Count(row + 1) + ", а права стала."});
     }
     const int spanned = RankOf(answer.directions, unknowns);

@@ -1,15 +1,27 @@
 #pragma once
 // Checking the answer a student gives for A x = b against the system itself.
 //
-// The answer is typed as the command line's --answer takes it:
-//   "1; -2; 1/2"                      one value per unknown, split by ";"
-//   "none", "немає розв'язків", "немає"   no solutions
-//   "1 - 2*t1; t1; 3"                 a general solution in t1 … tk, each
-//                                     coefficient before its parameter with
-//                                     "*", "·" or nothing ("2t1", "-1/2*t2"),
-//                                     spaces anywhere, subscripts "t₁" too
-// ReadAnswer throws AnswerFormatError (a Ukrainian reason) for any other text
-// and for a count of values other than the number of unknowns.
+// The answer is typed as the command line's --answer takes it, in any of the
+// ways students write it (AnswerReading.cpp):
+//   "1; -2; 1/2", "(1; -2; 0,5)", "(1, -2, 0.5)", "x1 = 1, x2 = -2, x3 = 1/2"
+//                                     one value per unknown, a closing ";" or
+//                                     "." allowed; "," parts values where no
+//                                     ";" does, and is a decimal comma where
+//                                     ";" or ", " parts them
+//   "none", "Немає розв'язків.", "розв'язків немає", "система несумісна",
+//   "no solutions", "∅"               no solutions, any letter case and
+//                                     apostrophe
+//   "1 - 2t; t; 3", "1 - 2*t1; t1; 3", "(3 - C1)/2; C1", "(1; 0) + λ(-2; 1)"
+//                                     a general solution: parameters are
+//                                     letters with or without an index (t,
+//                                     s, t2, C1, c1, λ, t₁), each name one
+//                                     parameter whatever its index; numbers
+//                                     multiply them before or after, with
+//                                     "*", "·" or nothing, and divide them
+// ReadAnswer throws AnswerFormatError (a Ukrainian reason naming what is
+// wrong) for any other text: two numbers with only a space between ("1 3" is
+// not 13), a product of parameters, a count of values other than the number
+// of unknowns.
 //
 // CheckAnswer says right or wrong and why, with the substitution that shows
 // it: the first equation a value (or the answer at t = 0) fails, a parameter
@@ -36,7 +48,10 @@ public:
 struct StudentAnswer {
     bool none = false;
     std::vector<Rational> constant;               // one per unknown
-    std::vector<std::vector<Rational>> directions;  // one per parameter t1 … tk, each one per unknown
+    std::vector<std::vector<Rational>> directions;  // one per parameter, each one per unknown
+    // Each parameter's name as written, in markup ("t_2", "λ", "C_1"); when
+    // there are fewer names than directions, t_1 … t_k.
+    std::vector<std::string> parameters;
 };
 
 StudentAnswer ReadAnswer(std::string_view text, int unknowns);

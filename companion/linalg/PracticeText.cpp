@@ -1,34 +1,8 @@
 #include "companion/linalg/PracticeText.h"
 
-#include <cctype>
-
 #include "companion/linalg/RationalText.h"
 
 namespace linalg {
-
-std::string PlainNotation(std::string_view text) {
-    static const std::pair<std::string_view, std::string_view> kSpellings[] = {
-        {"₀", "0"}, {"₁", "1"}, {"₂", "2"}, {"₃", "3"}, {"₄", "4"}, {"₅", "5"}, {"₆", "6"}, {"₇", "7"},
-        {"₈", "8"}, {"₉", "9"}, {"−", "-"}, {"–", "-"}, {"→", "->"}, {"↔", "<->"}, {"⟷", "<->"},
-        {"·", "*"}, {"⋅", "*"}, {"×", "*"},
-    };
-    std::string result;
-    for (size_t i = 0; i < text.size();) {
-        bool replaced = false;
-        for (const auto& [from, to] : kSpellings) {
-            if (text.substr(i, from.size()) == from) {
-                result += to;
-                i += from.size();
-                replaced = true;
-                break;
-            }
-        }
-        if (replaced) continue;
-        const char c = text[i++];
-        if (!std::isspace(static_cast<unsigned char>(c))) result += c;
-    }
-    return result;
-}
 
 std::string SignedFraction(const Rational& value) {
     const std::string text = FractionText(value);

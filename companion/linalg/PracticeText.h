@@ -4,7 +4,6 @@
 // a student types the answer in), substitutions into an equation.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "companion/linalg/Solution.h"
@@ -12,11 +11,6 @@
 #include "companion/linalg/Rational.h"
 
 namespace linalg {
-
-// A typed operation or answer in one alphabet: subscript digits as digits,
-// "−" and "–" as "-", "→" as "->", "↔" as "<->", "·", "⋅" and "×" as "*",
-// and no spaces: "R₂ − 3 R₁ → R₂" -> "R2-3R1->R2".
-std::string PlainNotation(std::string_view typed);
 
 // "−3/4", "5".
 std::string SignedFraction(const Rational& value);

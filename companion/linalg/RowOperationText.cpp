@@ -1,13 +1,12 @@
 #include "companion/linalg/RowOperationText.h"
 
-#include <cctype>
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include "companion/linalg/ExactNumber.h"
-#include "companion/linalg/PracticeText.h"
 #include "companion/linalg/RationalText.h"
-#include "rtl/Exceptions.h"
+#include "companion/linalg/TypedNotation.h"
 
 namespace linalg {
 
@@ -15,105 +14,167 @@ namespace {
 
 constexpr const char* kForms = " Пишіть, наприклад: R2 − 3R1 → R2, R1 ↔ R2, 1/2 R1 → R1.";
 
+using Kind = TypedWord::Kind;
+
 std::string RowName(int row) { return "R" + std::to_string(row + 1); }
 
 [[noreturn]] void Refuse(const std::string& reason) { throw RowOperationError(reason); }
 
-class Reader {
+// The words of one side of the arrow, read from left to right.
+class Side {
 public:
-    Reader(std::string_view text, int rows) : text_(text), rows_(rows) {}
-
-    bool AtEnd() const { return position_ == text_.size(); }
-    bool Take(std::string_view what) {
-        if (text_.substr(position_, what.size()) != what) return false;
-        position_ += what.size();
-        return true;
+    Side(std::vector<TypedWord> words, int rows, std::string quoted)
+        : words_(std::move(words)), rows_(rows), quoted_(std::move(quoted)) {
+        words_.push_back(TypedWord{});  // the end
     }
 
-    // "R2", "r2", "R_2": the row counted from 0; nullopt when no row starts here.
-    std::optional<int> Row() {
-        const size_t start = position_;
-        if (!Take("R") && !Take("r")) return std::nullopt;
-        Take("_");
-        std::string digits;
-        while (!AtEnd() && std::isdigit(static_cast<unsigned char>(text_[position_]))) digits += text_[position_++];
-        if (digits.empty() || digits.size() > 3) {
-            position_ = start;
-            return std::nullopt;
-        }
-        const int number = std::stoi(digits);
-        if (number < 1 || number > rows_)
-            Refuse("Рядка R" + digits + " немає: рядки нумеруються від R1 до " + RowName(rows_ - 1) + ".");
-        return number - 1;
+    bool Empty() const { return words_.size() == 1; }
+    // The row when the side is that row alone: "R2".
+    std::optional<int> BareRow() const {
+        if (words_.size() != 2 || words_[0].kind != Kind::Name) return std::nullopt;
+        return RowOf(words_[0]);
     }
 
-    // A signed term "-3R1", "+1/2*R1", "(-3)R1", "R1": the factor and the row.
-    std::optional<std::pair<Rational, int>> Term(bool first) {
-        Rational sign = 1;
-        if (Take("-")) sign = -1;
-        else if (!Take("+") && !first) return std::nullopt;
-        std::string factorText;
-        if (Take("(")) {
-            while (!AtEnd() && text_[position_] != ')') factorText += text_[position_++];
-            if (!Take(")") || factorText.empty()) return std::nullopt;
-        } else {
-            while (!AtEnd() && (std::isdigit(static_cast<unsigned char>(text_[position_])) || text_[position_] == '/' ||
-                                text_[position_] == '.' || text_[position_] == ','))
-                factorText += text_[position_++];
-        }
-        const bool multiplied = Take("*");
-        if (multiplied && factorText.empty()) return std::nullopt;
-        const std::optional<int> row = Row();
-        if (!row) return std::nullopt;
-        Rational factor = 1;
-        if (!factorText.empty()) {
-            for (char& c : factorText)
-                if (c == ',') c = '.';
-            try {
-                factor = ExactFromText(factorText, '.');
-            } catch (const EConvertError&) {
-                return std::nullopt;
-            }
-        }
-        return std::make_pair(sign * factor, *row);
+    // The side as a sum of multiples of rows: "R2 − 3R1", "-3R1 + R2",
+    // "R2 − R1*3", "R1/2", "(−1/2)R1".
+    std::vector<std::pair<Rational, int>> Terms() {
+        std::vector<std::pair<Rational, int>> terms;
+        while (Peek().kind != Kind::End) terms.push_back(Term(terms.empty()));
+        return terms;
     }
 
 private:
-    std::string_view text_;
+    const TypedWord& Peek() const { return words_[std::min(at_, words_.size() - 1)]; }
+    bool IsSign(const char* sign) const { return Peek().kind == Kind::Sign && Peek().text == sign; }
+    bool TakeSign(const char* sign) {
+        if (!IsSign(sign)) return false;
+        ++at_;
+        return true;
+    }
+
+    [[noreturn]] void Unexpected(const char* wanted) const {
+        if (Peek().kind == Kind::End && at_ > 0)
+            Refuse(quoted_ + " обривається після «" + words_[at_ - 1].text + "»: далі очікується " + wanted + "." +
+                   kForms);
+        Refuse("У " + quoted_ + " не прочитано «" + Peek().text + "»: тут очікується " + wanted + "." + kForms);
+    }
+
+    int RowOf(const TypedWord& word) const {
+        if (word.letters != "R" && word.letters != "r")
+            Refuse("«" + word.text + "» у " + quoted_ + " не є рядком: рядки звуться R1 … " + RowName(rows_ - 1) +
+                   "." + kForms);
+        if (word.index.empty())
+            Refuse("У " + quoted_ + " рядок «" + word.text + "» без номера: пишіть R1 … " + RowName(rows_ - 1) + ".");
+        const int number = word.index.size() > 3 ? 0 : std::stoi(word.index);
+        if (number < 1 || number > rows_)
+            Refuse("Рядка R" + word.index + " немає: рядки нумеруються від R1 до " + RowName(rows_ - 1) + ".");
+        return number - 1;
+    }
+
+    // "3", "1/2", "0,5", "(−3)", "(1/2)".
+    Rational Factor() {
+        if (TakeSign("(")) {
+            Rational sign = 1;
+            for (; IsSign("-") || IsSign("+"); ++at_)
+                if (Peek().text == "-") sign = -sign;
+            const Rational value = Factor();
+            if (!TakeSign(")")) Unexpected("«)»");
+            return sign * value;
+        }
+        if (Peek().kind != Kind::Number) Unexpected("число");
+        Rational value = Peek().value;
+        ++at_;
+        if (Peek().kind == Kind::Number)
+            Refuse("Між числами «" + words_[at_ - 1].text + "» і «" + Peek().text + "» у " + quoted_ +
+                   " бракує знака дії.");
+        if (TakeSign("/")) {
+            if (Peek().kind != Kind::Number && !IsSign("(")) Unexpected("знаменник");
+            const Rational divisor = Factor();
+            if (sgn(divisor) == 0) Refuse("У " + quoted_ + " ділення на 0.");
+            value /= divisor;
+        }
+        return value;
+    }
+
+    std::pair<Rational, int> Term(bool first) {
+        Rational factor = 1;
+        bool signed_ = false;
+        while (IsSign("-") || IsSign("+")) {
+            if (Peek().text == "-") factor = -factor;
+            ++at_;
+            signed_ = true;
+        }
+        if (!signed_ && !first)
+            Refuse("У " + quoted_ + " перед «" + Peek().text + "» бракує «+» чи «−»." + kForms);
+        if (Peek().kind == Kind::Number || IsSign("(")) {
+            factor *= Factor();
+            TakeSign("*");
+        }
+        if (Peek().kind != Kind::Name) Unexpected("рядок (R1, R2, …)");
+        const int row = RowOf(Peek());
+        ++at_;
+        while (IsSign("*") || IsSign("/")) {  // a factor after the row: "R1*3", "R1/2"
+            const bool divide = Peek().text == "/";
+            ++at_;
+            const Rational value = Factor();
+            if (divide && sgn(value) == 0) Refuse("У " + quoted_ + " ділення на 0.");
+            factor = divide ? Rational(factor / value) : Rational(factor * value);
+        }
+        if (Peek().kind == Kind::Number)
+            Refuse("Число «" + Peek().text + "» після «" + RowName(row) + "» у " + quoted_ + " стоїть без знака дії.");
+        return {factor, row};
+    }
+
+    std::vector<TypedWord> words_;
     int rows_;
-    size_t position_ = 0;
+    std::string quoted_;
+    size_t at_ = 0;
 };
 
-RowOperation Read(std::string_view typed, int rows) {
-    const std::string text = PlainNotation(typed);
-    const std::string quoted = "«" + std::string(typed) + "»";
-    const auto notAnOperation = [&]() -> RowOperation {
-        Refuse(quoted + " не є елементарним перетворенням рядків." + kForms);
-    };
-    if (text.empty()) Refuse(std::string("Перетворення не записано.") + kForms);
+// The signs that join the two sides: a swap, or a sum written into a row.
+bool IsRelation(const TypedWord& word) {
+    return word.kind == Kind::Sign &&
+           (word.text == "<->" || word.text == "->" || word.text == "<-" || word.text == "=" || word.text == ":=");
+}
 
-    Reader reader(text, rows);
-    if (const size_t swap = text.find("<->"); swap != std::string::npos) {
-        Reader left(std::string_view(text).substr(0, swap), rows);
-        Reader right(std::string_view(text).substr(swap + 3), rows);
-        const auto first = left.Row();
-        const auto second = right.Row();
-        if (!first || !second || !left.AtEnd() || !right.AtEnd()) notAnOperation();
+RowOperation Read(std::string_view typed, int rows) {
+    const std::vector<TypedWord> words = TypedWords(typed, true);
+    const std::string quoted = "«" + std::string(typed) + "»";
+    if (words.size() == 1) Refuse(std::string("Перетворення не записано.") + kForms);
+
+    std::vector<size_t> relations;
+    for (size_t i = 0; i < words.size(); ++i)
+        if (IsRelation(words[i])) relations.push_back(i);
+    if (relations.empty())
+        Refuse("У " + quoted + " немає стрілки «→» чи знака «=»: не видно, в який рядок записати результат (R2 − 3R1 → R2) "
+               "чи які рядки переставити (R1 ↔ R2).");
+    if (relations.size() > 1)
+        Refuse("У " + quoted + " кілька стрілок чи знаків «=»: одне перетворення має одну; кроки пишіть окремо, через «;».");
+    const size_t at = relations[0];
+    const std::string relation = words[at].text;
+    Side left({words.begin(), words.begin() + at}, rows, quoted);
+    Side right({words.begin() + at + 1, words.end() - 1}, rows, quoted);
+
+    if (relation == "<->") {
+        const auto first = left.BareRow();
+        const auto second = right.BareRow();
+        if (!first || !second)
+            Refuse("Переставляють два рядки, по одному з кожного боку «↔»: пишіть, наприклад, R1 ↔ R2, а не " + quoted +
+                   ".");
         return RowOperation::Swap(*first, *second);
     }
-    const size_t arrow = text.find("->");
-    if (arrow == std::string::npos) notAnOperation();
-    Reader left(std::string_view(text).substr(0, arrow), rows);
-    Reader right(std::string_view(text).substr(arrow + 2), rows);
-    const auto target = right.Row();
-    if (!target || !right.AtEnd()) notAnOperation();
-
-    std::vector<std::pair<Rational, int>> terms;
-    while (!left.AtEnd()) {
-        const auto term = left.Term(terms.empty());
-        if (!term) notAnOperation();
-        terms.push_back(*term);
-    }
+    if (left.Empty() || right.Empty())
+        Refuse("У " + quoted + " один бік «" + (relation == "->" ? std::string("→") : relation) + "» порожній." + kForms);
+    // The row written into stands alone on one side: after "→" as the reports
+    // write it, or before "=", ":=", "←" and, in many textbooks, before "→".
+    const bool targetAfter = relation == "->" ? right.BareRow().has_value() : !left.BareRow() && right.BareRow();
+    Side& targetSide = targetAfter ? right : left;
+    Side& sumSide = targetAfter ? left : right;
+    const std::optional<int> target = targetSide.BareRow();
+    if (!target)
+        Refuse("У " + quoted + " по один бік стрілки має стояти лише рядок, у який записується результат: "
+               "R2 − 3R1 → R2 або R2 = R2 − 3R1.");
+    const std::vector<std::pair<Rational, int>> terms = sumSide.Terms();
     if (terms.size() == 1) {
         const auto& [factor, row] = terms[0];
         if (row != *target)

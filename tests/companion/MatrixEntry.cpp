@@ -25,3 +25,10 @@ void EnterByTyping(TMatrixForm& form, const SystemTexts& system) {
     TypeCoefficients(form.CoefficientGrid, system);
     TypeRightHandSides({form.RightHandSides.begin(), form.RightHandSides.begin() + system.b.size()}, system);
 }
+
+void TypeText(QWidget* widget, const char* utf8) {
+    for (const QChar c : QString::fromUtf8(utf8)) {
+        if (c.unicode() < 128) QTest::keyClick(widget, c.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}

@@ -10,3 +10,7 @@
 void ChooseSizeByTyping(TMatrixForm& form, int equations, int unknowns);
 // Types every entry of the system into its cell or field.
 void EnterByTyping(TMatrixForm& form, const SystemTexts& system);
+// Types the text key by key into a widget; a character beyond ASCII ("₂",
+// "→") comes as a key event carrying its text, as from a keyboard layout
+// that has it.
+void TypeText(QWidget* widget, const char* utf8);

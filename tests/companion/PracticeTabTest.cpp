@@ -27,15 +27,6 @@ namespace {
 // 2x + y − z = 8, −3x − y + 2z = −11, −2x + y + 2z = −3: x = 2, y = 3, z = −1.
 const SystemTexts kSystem = {{"8", "-11", "-3"}, {{"2", "1", "-1"}, {"-3", "-1", "2"}, {"-2", "1", "2"}}};
 
-// Types the text key by key; a character beyond ASCII ("₂", "→") comes as a
-// key event carrying its text, as from a keyboard layout that has it.
-void TypeText(QWidget* widget, const char* utf8) {
-    for (const QChar c : QString::fromUtf8(utf8)) {
-        if (c.unicode() < 128) QTest::keyClick(widget, c.toLatin1());
-        else QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 class PracticeTabTest : public MatrixWindowTest {
 protected:
     void SetUp() override {

@@ -41,6 +41,35 @@ const WrittenForm kWrittenForms[] = {
     {"2R1 → R1", RowOperation::Scale(0, 2)},
     {"-R3 -> R3", RowOperation::Scale(2, -1)},
     {"−2/3·R₂ → R₂", RowOperation::Scale(1, Q("-2/3"))},
+    // The row written into first, as many textbooks write it.
+    {"R2 → R2 − 3R1", RowOperation::AddMultiple(1, -3, 0)},
+    {"R2 = R2 - 3R1", RowOperation::AddMultiple(1, -3, 0)},
+    {"R2 := R2 - 3R1", RowOperation::AddMultiple(1, -3, 0)},
+    {"R2 ≔ R2 − 3R1", RowOperation::AddMultiple(1, -3, 0)},
+    {"R2 ← R2 − 3R1", RowOperation::AddMultiple(1, -3, 0)},
+    {"R2 <- R2 - 3R1", RowOperation::AddMultiple(1, -3, 0)},
+    {"R2 - 3R1 = R2", RowOperation::AddMultiple(1, -3, 0)},
+    {"R1 → 2R1", RowOperation::Scale(0, 2)},
+    // "Р" of the Ukrainian layout, lower or upper case.
+    {"Р2 - 3Р1 -> Р2", RowOperation::AddMultiple(1, -3, 0)},
+    {"р2 - 3р1 -> р2", RowOperation::AddMultiple(1, -3, 0)},
+    {"Р₁ ↔ Р₂", RowOperation::Swap(0, 1)},
+    // The factor after the row, or dividing it.
+    {"R2 − R1*3 → R2", RowOperation::AddMultiple(1, -3, 0)},
+    {"R2 − R1·3 → R2", RowOperation::AddMultiple(1, -3, 0)},
+    {"R2 + R1/2 → R2", RowOperation::AddMultiple(1, Q("1/2"), 0)},
+    {"R1/2 → R1", RowOperation::Scale(0, Q("1/2"))},
+    {"R1 : 2 → R1", RowOperation::Scale(0, Q("1/2"))},
+    {"R1 → R1/2", RowOperation::Scale(0, Q("1/2"))},
+    {"R3*(-1) -> R3", RowOperation::Scale(2, -1)},
+    {"(1/2)R1 -> R1", RowOperation::Scale(0, Q("1/2"))},
+    {"(-1/2)·R2 → R2", RowOperation::Scale(1, Q("-1/2"))},
+    {"R2 + -3R1 -> R2", RowOperation::AddMultiple(1, -3, 0)},
+    {"R2 + 0,5R1 -> R2", RowOperation::AddMultiple(1, Q("1/2"), 0)},
+    // Swaps in every arrow.
+    {"R1 ⇄ R2", RowOperation::Swap(0, 1)},
+    {"R1 ⇆ R2", RowOperation::Swap(0, 1)},
+    {"R1 <=> R2", RowOperation::Swap(0, 1)},
 };
 
 TEST(RowOperationText, ReadsEveryWrittenForm) {
@@ -65,16 +94,28 @@ struct RefusedForm {
     const char* reasonSays;  // a part of the Ukrainian reason
 };
 
+// What is still refused, each with a reason that names what is wrong.
 const RefusedForm kRefusedForms[] = {
     {"", "не записано"},
-    {"R2 - 3R1", "не є елементарним"},
-    {"R2 - 3R1 -> ", "не є елементарним"},
-    {"R2 - 3X1 -> R2", "не є елементарним"},
-    {"R2 - 3/0 R1 -> R2", "не є елементарним"},
-    {"swap R1 R2", "не є елементарним"},
-    {"R1 <-> R2 <-> R3", "не є елементарним"},
+    {"R2 - 3R1", "немає стрілки"},
+    {"R2 - 3R1 -> ", "один бік «→» порожній"},
+    {"R2 - 3X1 -> R2", "«X1» у «R2 - 3X1 -> R2» не є рядком"},
+    {"R2 - 3/0 R1 -> R2", "ділення на 0"},
+    {"R1/0 -> R1", "ділення на 0"},
+    {"swap R1 R2", "немає стрілки"},
+    {"swap R1 -> R2", "«swap»"},
+    {"R1 <-> R2 <-> R3", "кілька стрілок"},
+    {"R2 = R2 - 3R1 -> R2", "кілька стрілок"},
+    {"R1 + R2 <-> R3", "Переставляють два рядки"},
     {"R4 <-> R1", "Рядка R4 немає"},
     {"R0 - R1 -> R0", "Рядка R0 немає"},
+    {"R - R1 -> R2", "без номера"},
+    {"R2 - 1 2R1 -> R2", "Між числами «1» і «2»"},
+    {"R2 - R1 3 -> R2", "Число «3» після «R1»"},
+    {"R2 3R1 -> R2", "Число «3» після «R2»"},
+    {"R2 (3)R1 -> R2", "перед «(» бракує «+» чи «−»"},
+    {"R2 - 3R1 -> R2 + R1", "лише рядок, у який записується результат"},
+    {"R2 - 3* -> R2", "очікується рядок"},
     {"0R1 -> R1", "на 0"},
     {"0*R2 -> R2", "на 0"},
     {"R1 + 2R1 -> R1", "до самого себе"},

@@ -53,6 +53,49 @@ run --check --matrix "1 2; 2 4" --rhs "3; 6" --answer "1; 2; 3"
 run --check --matrix "1 x; 2 4" --rhs "3; 6" --answer "1; 1"
 [ "$status" = 2 ] || fail "check bad entry: status $status"
 
+# The spellings students use, each read with its meaning: x1 + 2x2 = 3 is
+# one line (one parameter, whatever its name), 2x1 + x2 = 5, x1 + 3x2 = 10
+# has the point (1; 3).
+while IFS='|' read -r matrix rhs answer; do
+    run --check --matrix "$matrix" --rhs "$rhs" --answer "$answer"
+    [ "$status" = 0 ] && [[ "$(head -n 1 <<<"$out")" == Правильно* ]] || fail "check «$answer»: $status $out $err"
+done <<'TABLE'
+1 2; 2 4|3; 6|3 - 2t2; t2
+1 2; 2 4|3; 6|3 - 2t; t
+1 2; 2 4|3; 6|3 − 2λ; λ
+1 2; 2 4|3; 6|x1 = 3 - 2C1, x2 = C1
+1 2; 2 4|3; 6|t1; (3 − t1)/2
+1 2; 2 4|3; 6|(3; 0) + s(-2; 1)
+2 1; 1 3|5; 10|x1 = 1, x2 = 3
+2 1; 1 3|5; 10|(1, 3)
+2 1; 1 3|5; 10|1; 3;
+1 1; 2 2|1; 3|Немає розв'язків.
+1 1; 2 2|1; 3|розвʼязків немає
+1 1; 2 2|1; 3|Система несумісна
+1 1; 2 2|1; 3|Ø
+TABLE
+# A forgotten separator is an unreadable entry, never the number 13.
+run --check --matrix "2" --rhs "26" --answer "1 3"
+[ "$status" = 2 ] && grep -q 'Між числами «1» і «3»' <<<"$err" || fail "check 1 3: $status $out $err"
+run --check --matrix "1 2; 2 4" --rhs "3; 6" --answer "3 - 2t1 - 2t3; t1 + t3"
+[ "$status" = 1 ] && grep -q 'у відповіді — 2' <<<"$out" || fail "check two parameters: $status $out"
+
+# Operations in both arrow directions, with "=", ":=", "⇄", the Cyrillic Р
+# and factors after the row: each chain ends on the same reduced matrix.
+while IFS='|' read -r ops; do
+    run --method rows --matrix "1 2; 3 4" --rhs "5; 6" --ops "$ops"
+    [ "$status" = 0 ] && [ "$(tail -n 2 <<<"$out")" = $'echelon: yes\nreduced: yes' ] || fail "rows «$ops»: $status $err"
+    grep -qx 'x2 = 9/2' <<<"$out" || fail "rows «$ops»: not the solution"
+done <<'TABLE'
+R2 → R2 − 3R1; R2 = R2/(-2); R1 := R1 - 2R2
+Р2 - 3Р1 -> Р2; -1/2 Р2 -> Р2; Р1 - Р2*2 -> Р1
+R1 ⇄ R2; R2 - R1/3 -> R2; R2*3/2 -> R2; R1 - 4R2 -> R1; R1/3 -> R1
+TABLE
+run --method rows --matrix "1 2; 3 4" --ops "R2 - 3R1"
+[ "$status" = 2 ] && grep -q 'немає стрілки' <<<"$err" || fail "rows without arrow: $status $err"
+run --method rows --matrix "1 2; 3 4" --ops "R2 - 1 3R1 -> R2"
+[ "$status" = 2 ] && grep -q 'Між числами «1» і «3»' <<<"$err" || fail "rows forgotten sign: $status $err"
+
 run --method rows --matrix "1 2; 3 4" --rhs "5; 6" --ops "R2 - 3 R1 -> R2; -1/2 R2 -> R2; R1 - 2R2 -> R1"
 [ "$status" = 0 ] || fail "rows: status $status ($err)"
 [ "$(tail -n 2 <<<"$out")" = $'echelon: yes\nreduced: yes' ] || fail "rows: ending $(tail -n 2 <<<"$out")"
