@@ -1,5 +1,6 @@
 #include "companion/linalg/Worked.h"
 
+#include "companion/linalg/ExactNumber.h"
 #include "companion/linalg/RationalText.h"
 
 namespace linalg {
@@ -137,7 +138,8 @@ void WriteTypedEntries(ReportBuilder& report, const std::vector<std::vector<std:
     if (shown.empty()) return;
     report.Caption("Введені числа та їхні точні значення:");
     for (const auto& [name, entry] : shown)
-        report.Display().Text(name + " = «" + entry.first + "» = ").Number(entry.second);
+        // A long typing is quoted as a message quotes it: the value beside it is what was read.
+        report.Display().Text(name + " = " + QuotedUtf8Entry(entry.first) + " = ").Number(entry.second);
 }
 
 RowEchelon WriteReduction(ReportBuilder& report, const Matrix& start, int pivotColumnLimit, int barBeforeColumn,
