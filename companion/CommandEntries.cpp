@@ -1,8 +1,10 @@
 #include "companion/CommandEntries.h"
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
-#include <iterator>
+#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "companion/linalg/ExactNumber.h"
@@ -12,34 +14,49 @@ namespace companion {
 
 namespace {
 
-// Rows split at ";" and line ends; blank rows (a file's last line end) dropped.
-std::vector<std::string> Rows(const std::string& text) {
-    std::vector<std::string> rows;
-    std::string row;
-    const auto finish = [&] {
-        if (row.find_first_not_of(" \t\r\f\v") != std::string::npos) rows.push_back(row);
-        row.clear();
-    };
-    for (char c : text) {
-        if (c == ';' || c == '\n')
-            finish();
-        else
-            row += c;
+// Rows split at ";" and line ends, as views into the text; blank rows (a
+// file's last line end) dropped.
+std::vector<std::string_view> Rows(std::string_view text) {
+    std::vector<std::string_view> rows;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = start;
+        while (end < text.size() && text[end] != ';' && text[end] != '\n') ++end;
+        const std::string_view row = text.substr(start, end - start);
+        if (row.find_first_not_of(" \t\r\f\v") != std::string_view::npos) rows.push_back(row);
+        start = end + 1;
     }
-    finish();
     return rows;
 }
 
 // Entries split at spaces and tabs.
-std::vector<std::string> Words(const std::string& row) {
+std::vector<std::string> Words(std::string_view row) {
     std::vector<std::string> words;
-    constexpr const char* kBlanks = " \t\r\f\v";
-    for (size_t start = row.find_first_not_of(kBlanks); start != std::string::npos;) {
+    constexpr std::string_view kBlanks = " \t\r\f\v";
+    for (size_t start = row.find_first_not_of(kBlanks); start != std::string_view::npos;) {
         const size_t end = row.find_first_of(kBlanks, start);
-        words.push_back(row.substr(start, end - start));
-        start = end == std::string::npos ? end : row.find_first_not_of(kBlanks, end);
+        words.emplace_back(row.substr(start, end - start));
+        start = end == std::string_view::npos ? end : row.find_first_not_of(kBlanks, end);
     }
     return words;
+}
+
+// The whole of a stream: a file by its size in one read, standard input in
+// blocks.
+std::string Everything(std::istream& stream) {
+    std::string text;
+    if (stream.seekg(0, std::ios::end)) {
+        const std::streamoff size = stream.tellg();
+        if (size > 0 && stream.seekg(0, std::ios::beg)) {
+            text.resize(static_cast<size_t>(size));
+            stream.read(text.data(), size);
+            text.resize(static_cast<size_t>(stream.gcount()));
+            return text;
+        }
+    }
+    stream.clear();
+    std::ostringstream blocks;
+    if (stream.peek() != std::char_traits<char>::eof()) blocks << stream.rdbuf();
+    return std::move(blocks).str();
 }
 
 // The reason of a bad entry in UTF-8: the typed text is quoted from the
@@ -64,25 +81,24 @@ std::string OptionText(const std::string& option, const std::string& value, Comm
                              option + " @- не має чого читати; задайте " + option +
                              " у рядку або з файлу (@ФАЙЛ).");
         context.standardInputReadBy = option;
-        return std::string(std::istreambuf_iterator<char>(context.in), {});
+        return Everything(context.in);
     }
     std::ifstream file(path, std::ios::binary);
-    std::string text;
-    if (file) text.assign(std::istreambuf_iterator<char>(file), {});
-    if (!file && !file.eof()) throw UsageError(option + ": не вдалося прочитати файл «" + path + "».");
-    return text;
+    if (!file) throw UsageError(option + ": не вдалося прочитати файл " + linalg::QuotedUtf8Entry(path) + ".");
+    return Everything(file);
 }
 
 linalg::TypedEntries ReadEntries(const Options& options, CommandContext& context) {
     linalg::TypedEntries entries;
     const auto matrix = options.find("--matrix");
     if (matrix == options.end()) throw UsageError("не задано матрицю A (--matrix).");
-    for (const std::string& row : Rows(OptionText("--matrix", matrix->second, context)))
-        entries.a.push_back(Words(row));
+    const std::string matrixText = OptionText("--matrix", matrix->second, context);
+    for (const std::string_view row : Rows(matrixText)) entries.a.push_back(Words(row));
     if (const auto rhs = options.find("--rhs"); rhs != options.end()) {
-        const std::vector<std::string> rows = Rows(OptionText("--rhs", rhs->second, context));
+        const std::string rhsText = OptionText("--rhs", rhs->second, context);
+        const std::vector<std::string_view> rows = Rows(rhsText);
         if (rows.empty()) throw UsageError("--rhs: не задано жодного вільного члена.");
-        for (const std::string& row : rows) {
+        for (const std::string_view row : rows) {
             std::vector<std::string> words = Words(row);
             if (words.size() != 1)
                 throw UsageError("--rhs: у кожному рядку має бути одне число, а в рядку " +

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "mainwindow/core/DecimalScanner.h"
 #include "rtl/Exceptions.h"
@@ -125,13 +124,16 @@ std::string QuotedEntry(std::string_view text) {
 }
 
 std::string QuotedUtf8Entry(std::string_view text) {
-    std::vector<size_t> starts;  // where each character begins
+    const auto starts = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80; };
+    size_t characters = 0, headEnd = text.size();
     for (size_t at = 0; at < text.size(); ++at)
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) starts.push_back(at);
-    if (starts.size() <= kLongestQuotedEntry) return "«" + std::string(text) + "»";
-    return "«" + std::string(text.substr(0, starts[kQuotedHead])) + "…" +
-           std::string(text.substr(starts[starts.size() - kQuotedTail])) + "» (усього символів: " +
-           std::to_string(starts.size()) + ")";
+        if (starts(at) && characters++ == kQuotedHead) headEnd = at;
+    if (characters <= kLongestQuotedEntry) return "«" + std::string(text) + "»";
+    size_t tailStart = text.size();
+    for (size_t tail = 0; tail < kQuotedTail;)
+        if (starts(--tailStart)) ++tail;
+    return "«" + std::string(text.substr(0, headEnd)) + "…" + std::string(text.substr(tailStart)) +
+           "» (усього символів: " + std::to_string(characters) + ")";
 }
 
 namespace {

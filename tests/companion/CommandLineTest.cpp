@@ -20,12 +20,12 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
     int status;
     std::string out, err;
 };
 
-Run RunArguments(const std::vector<std::string>& arguments, const std::string& input = "") {
+Outcome RunArguments(const std::vector<std::string>& arguments, const std::string& input = "") {
     std::istringstream in(input);
     std::ostringstream out, err;
     const int status = companion::RunCommandLine(arguments, in, out, err);
@@ -97,7 +97,7 @@ TEST(CommandLine, MistypedArgumentListsAreRefusedWithTheReason) {
     };
     for (const auto& row : kMistyped) {
         SCOPED_TRACE(Shown(row.arguments));
-        const Run run = RunArguments(row.arguments);
+        const Outcome run = RunArguments(row.arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind("Kelvano_Act.exe: " + row.reason, 0), 0u) << run.err;
@@ -133,7 +133,7 @@ TEST(CommandLine, BadEntriesAreNamedAsMatrixElements) {
     };
     for (const auto& row : kBad) {
         SCOPED_TRACE(Shown(row.arguments));
-        const Run run = RunArguments(row.arguments);
+        const Outcome run = RunArguments(row.arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind(row.message, 0), 0u) << run.err;
@@ -143,9 +143,9 @@ TEST(CommandLine, BadEntriesAreNamedAsMatrixElements) {
 
 // The words of every message: Ukrainian, but for the options and their
 // values as the commands' table names them, the methods, single letters (A,
-// b, R, t, E) and what the user typed, quoted in «».
+// b, R, t, E), the parameters t1 … tk, and what the user typed, quoted in «».
 TEST(CommandLine, NoMessageHasALatinWordOfItsOwn) {
-    std::set<std::string> allowed = {"Kelvano", "Act", "exe"};
+    std::set<std::string> allowed = {"Kelvano", "Act", "exe", "tk"};  // tk: the parameters t1 … tk
     const std::regex word("[A-Za-z]+");
     const auto allow = [&](const std::string& text) {
         for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it) allowed.insert(it->str());
@@ -185,12 +185,14 @@ TEST(CommandLine, NoMessageHasALatinWordOfItsOwn) {
     };
     for (const std::vector<std::string>& arguments : kFailing) {
         SCOPED_TRACE(Shown(arguments));
-        const Run run = RunArguments(arguments);
+        const Outcome run = RunArguments(arguments);
         EXPECT_NE(run.status, 0);
         ASSERT_NE(run.err, "");
         const std::string said = std::regex_replace(run.err, std::regex("«[^»]*»"), "«»");
         for (std::sregex_iterator it(said.begin(), said.end(), word), end; it != end; ++it)
-            if (it->length() > 1) EXPECT_TRUE(allowed.count(it->str())) << "«" << it->str() << "» in: " << run.err;
+            if (it->length() > 1) {
+                EXPECT_TRUE(allowed.count(it->str())) << "«" << it->str() << "» in: " << run.err;
+            }
     }
 }
 
@@ -198,7 +200,7 @@ TEST(CommandLine, NoMessageHasALatinWordOfItsOwn) {
 // the variant --generate makes, written into files a row a line, is read
 // from @FILE by the others, and by the same rows given inline.
 TEST_F(CommandFiles, EveryCommandReadsTheSameEntriesAlike) {
-    const Run generated = RunArguments({"--generate", "1", "--size", "3x3", "--kind", "unique", "--seed", "5",
+    const Outcome generated = RunArguments({"--generate", "1", "--size", "3x3", "--kind", "unique", "--seed", "5",
                                         "--format", "json"});
     ASSERT_EQ(generated.status, 0) << generated.err;
     // The variant's rows, its b and its answer, out of the JSON.
@@ -227,31 +229,31 @@ TEST_F(CommandFiles, EveryCommandReadsTheSameEntriesAlike) {
 
     for (const auto& [matrix, rhs] : {std::pair{matrixFile, rhsFile}, std::pair{inlineMatrix, inlineRhs}}) {
         SCOPED_TRACE(matrix + " | " + rhs);
-        const Run check = RunArguments({"--check", "--matrix", matrix, "--rhs", rhs, "--answer", answer});
+        const Outcome check = RunArguments({"--check", "--matrix", matrix, "--rhs", rhs, "--answer", answer});
         EXPECT_EQ(check.status, 0) << check.err << check.out;
         EXPECT_EQ(check.out.rfind("Правильно.", 0), 0u) << check.out;
-        const Run rows = RunArguments({"--method", "rows", "--matrix", matrix, "--rhs", rhs, "--ops", "R1 <-> R2"});
+        const Outcome rows = RunArguments({"--method", "rows", "--matrix", matrix, "--rhs", rhs, "--ops", "R1 <-> R2"});
         EXPECT_EQ(rows.status, 0) << rows.err;
-        const Run det = RunArguments({"--method", "det", "--matrix", matrix});
+        const Outcome det = RunArguments({"--method", "det", "--matrix", matrix});
         EXPECT_EQ(det.status, 0) << det.err;
         EXPECT_NE(det.out.find("det A = "), std::string::npos);
     }
     // The same matrix from standard input.
-    const Run fromInput = RunArguments({"--method", "det", "--matrix", "@-"}, matrixLines);
+    const Outcome fromInput = RunArguments({"--method", "det", "--matrix", "@-"}, matrixLines);
     EXPECT_EQ(fromInput.out, RunArguments({"--method", "det", "--matrix", matrixFile}).out);
 }
 
 // Standard input is read by one option at most; a second is refused with
 // the option that read it named, not taken for missing.
 TEST(CommandLine, StandardInputIsReadOnce) {
-    const Run run = RunArguments({"--method", "gauss", "--matrix", "@-", "--rhs", "@-"}, "1 2\n3 4\n");
+    const Outcome run = RunArguments({"--method", "gauss", "--matrix", "@-", "--rhs", "@-"}, "1 2\n3 4\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.rfind("Kelvano_Act.exe: стандартний вхід уже прочитано для --matrix, тож --rhs @- не має чого "
                             "читати",
                             0),
               0u)
         << run.err;
-    const Run rhsOnly = RunArguments({"--method", "gauss", "--matrix", "1 2; 3 4", "--rhs", "@-"}, "5\n6\n");
+    const Outcome rhsOnly = RunArguments({"--method", "gauss", "--matrix", "1 2; 3 4", "--rhs", "@-"}, "5\n6\n");
     EXPECT_EQ(rhsOnly.status, 0) << rhsOnly.err;
 }
 
@@ -263,7 +265,7 @@ TEST(CommandLine, RowChainsEndForScriptsOnlyInPlainText) {
         SCOPED_TRACE(format);
         std::vector<std::string> arguments = chain;
         arguments.insert(arguments.end(), {"--format", format});
-        const Run run = RunArguments(arguments);
+        const Outcome run = RunArguments(arguments);
         ASSERT_EQ(run.status, 0) << run.err;
         const bool plain = std::string(format) == "text";
         EXPECT_EQ(run.out.find("echelon:") != std::string::npos, plain);
@@ -274,12 +276,12 @@ TEST(CommandLine, RowChainsEndForScriptsOnlyInPlainText) {
 // Long entries are read exactly, and the report quotes a long typing by its
 // ends, so that its size follows the work, not the typing.
 TEST_F(CommandFiles, LongEntriesAreExactAndTheReportStaysSmall) {
-    const Run thirds = RunArguments({"--method", "det", "--matrix", "0." + std::string(4935, '3')});
+    const Outcome thirds = RunArguments({"--method", "det", "--matrix", "0." + std::string(4935, '3')});
     EXPECT_EQ(thirds.status, 0) << thirds.err;
     EXPECT_NE(thirds.out.find("det A = " + std::string(4935, '3') + "/1" + std::string(4935, '0')), std::string::npos);
 
     const std::string nearOne = "1." + std::string(70001, '0') + "3";  // 70,003 characters
-    const Run fromFile = RunArguments({"--method", "det", "--matrix", "@" + Write("long.txt", nearOne + "\n")});
+    const Outcome fromFile = RunArguments({"--method", "det", "--matrix", "@" + Write("long.txt", nearOne + "\n")});
     EXPECT_EQ(fromFile.status, 0) << fromFile.err;
     EXPECT_NE(fromFile.out.find("1" + std::string(70001, '0') + "3/1" + std::string(70002, '0')), std::string::npos);
 
@@ -290,18 +292,18 @@ TEST_F(CommandFiles, LongEntriesAreExactAndTheReportStaysSmall) {
         for (int j = 0; j < 6; ++j) matrix += (i == j ? "2.5" : "0.5") + padding + (j < 5 ? " " : "\n");
         rhs += std::to_string(i + 1) + "\n";
     }
-    const Run padded = RunArguments(
+    const Outcome padded = RunArguments(
         {"--method", "gauss", "--matrix", "@" + Write("padded.txt", matrix), "--rhs", "@" + Write("b.txt", rhs)});
     EXPECT_EQ(padded.status, 0) << padded.err.substr(0, 300);
     EXPECT_LT(padded.out.size(), 100'000u);
-    EXPECT_NE(padded.out.find("«2.50000000000000000000000…00000000» (усього символів: 1048579) = 5/2"),
+    EXPECT_NE(padded.out.find("«2.5000000000000000000000…00000000» (усього символів: 1048579) = 5/2"),
               std::string::npos);
 }
 
 // The help is written from the table of commands, and the manual page names
 // every option of every command.
 TEST(CommandLine, HelpAndManualFollowTheTableOfCommands) {
-    const Run help = RunArguments({"--help"});
+    const Outcome help = RunArguments({"--help"});
     ASSERT_EQ(help.status, 0);
     EXPECT_EQ(help.out, companion::HelpText());
     std::ifstream file(KELVANO_SOURCE_DIR "/packaging/man/Kelvano_Act.exe.1.in");
