@@ -35,6 +35,11 @@ done
 [ "$(head -c 5 "$dir/report.pdf")" = "%PDF-" ] || fail "pdf: not a PDF"
 [ "$(head -c 2 "$dir/report.odt")" = "PK" ] || fail "odt: not a package"
 [ "$(head -c 2 "$dir/report.docx")" = "PK" ] || fail "docx: not a package"
+# Whole packages: every entry there, its checksum right.
+for format in odt docx; do
+    python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); sys.exit(z.testzip() is not None or len(z.namelist()) < 3)' \
+        "$dir/report.$format" || fail "$format: not a whole zip package"
+done
 # A PDF under a name of any ending, and a text format into a file.
 run --method det --matrix "1 2; 3 4" --format pdf --output "$dir/report.data"
 [ "$(head -c 5 "$dir/report.data")" = "%PDF-" ] || fail "pdf under another ending: not a PDF"
