@@ -29,6 +29,7 @@
 #include "components/TLabel.h"
 #include "components/TStringGrid.h"
 
+class Announcer;
 class PracticePanel;
 class QPrinter;
 class QRadioButton;
@@ -75,8 +76,11 @@ public:
     // Opens the «Практика» tab, building its panel the first time.
     PracticePanel& ShowPractice();
 
-    // Runs a method on the entries on screen and shows its report.
+    // Runs a method on the entries on screen and shows its report; a screen
+    // reader is told what the report concludes (its verdict and answer).
     void Run(linalg::Method method);
+    // What a screen reader was last told; "" before any.
+    const QString& Announced() const;
     // Empties every cell and field, and the report.
     void ClearClick(ui::TObject* Sender);
     // The companion's help page, through the desktop (also F1).
@@ -142,4 +146,5 @@ private:
     // are, so that changes during their destruction reach no half-destroyed form.
     QObject systemWatch_;
     std::unique_ptr<QObject> keys_;  // the window's key handling
+    std::unique_ptr<Announcer> announcer_;
 };

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "companion/Announcer.h"
 #include "companion/FlowLayout.h"
 #include "companion/KeptSystem.h"
 #include "companion/MatrixForm.h"
@@ -137,6 +138,7 @@ void TMatrixForm::LayOut() {
     QObject::connect(ResultTabs, &QTabWidget::currentChanged, PracticeTab, [this] {
         if (ResultTabs->currentWidget() == PracticeTab) ShowPractice();
     });
+    announcer_ = std::make_unique<Announcer>(client);
 
     auto* whole = new QVBoxLayout(client);
     whole->addWidget(TitleLabel->Widget(), 0, Qt::AlignHCenter);
