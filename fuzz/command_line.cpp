@@ -1,6 +1,7 @@
 // Kelvano_Act.exe's whole command line, run in-process as main runs it: any
 // argument list, any file contents, any standard input. Every run ends in a
-// status of 0, 1 or 2, a refusal says why on standard error, and nothing
+// status of 0, 1 or 2, a refusal says why on standard error (a wrong answer
+// by its verdict on standard output), and nothing
 // escapes the command line (an uncaught exception would end the run here
 // as std::terminate does in the program).
 //
@@ -28,13 +29,14 @@ namespace {
 constexpr size_t kMostArguments = 24;
 
 // The folder every run works in, in the temporary folder, made once and
-// removed when the fuzzer ends.
+// removed when the fuzzer ends; each run enters it and leaves it again, so
+// that libFuzzer's own paths keep their meaning.
 std::string ownFolder;
 
-void EnterOwnFolder() {
-    static const bool entered = [] {
+const std::string& OwnFolder() {
+    static const bool made = [] {
         std::string folder = (std::filesystem::temp_directory_path() / "kelvano-command-line-fuzz-XXXXXX").string();
-        if (!mkdtemp(folder.data()) || chdir(folder.c_str()) != 0) return false;
+        if (!mkdtemp(folder.data())) return false;
         ownFolder = folder;
         std::atexit([] {
             std::error_code ignored;
@@ -42,13 +44,13 @@ void EnterOwnFolder() {
         });
         return true;
     }();
-    if (!entered) std::abort();
+    if (!made) std::abort();
+    return ownFolder;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    EnterOwnFolder();
     std::vector<std::string> parts(1);
     for (size_t at = 0; at < size; ++at) {
         if (data[at] == '\0') parts.emplace_back();
@@ -60,14 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (arguments.size() > kMostArguments) return 0;
     for (const std::string& argument : arguments)
         if (argument.find('/') != std::string::npos) return 0;
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(OwnFolder());
     std::ofstream("f", std::ios::binary | std::ios::trunc) << file;
-
     std::istringstream in(standardInput);
     std::ostringstream out, err;
     const int status = companion::RunCommandLine(arguments, in, out, err);
+    std::filesystem::current_path(started);
     std::string shown;
     for (const std::string& argument : arguments) shown += "[" + argument.substr(0, 80) + "] ";
     FUZZ_CHECK(status >= 0 && status <= 2, shown + "status " + std::to_string(status));
-    FUZZ_CHECK(status == 0 || !err.str().empty(), shown + "a failure without a word");
+    // A wrong answer's verdict is the output; any other failure says why on standard error.
+    FUZZ_CHECK(status == 0 || !err.str().empty() || (status == 1 && !out.str().empty()), shown + "a failure without a word");
     return 0;
 }
