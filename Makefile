@@ -16,7 +16,7 @@ JOBS ?= $(shell nproc)
 # needs to run, then what the tests and benchmarks, the screenshots, fuzzing
 # and the package build add (`make deb` then installs the build dependencies
 # debian/control names).
-BUILD_PACKAGES := cmake make g++ pkgconf qt6-base-dev libgmp-dev libzip-dev
+BUILD_PACKAGES := cmake make g++ pkgconf qt6-base-dev libgmp-dev zlib1g-dev
 RUN_PACKAGES := $(BUILD_PACKAGES) qt6-qpa-plugins fonts-wine fonts-yanone-kaffeesatz xdg-utils \
                 qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev locales \

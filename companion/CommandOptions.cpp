@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "companion/linalg/ExactNumber.h"
+
 namespace companion {
 
 namespace {
@@ -11,20 +13,26 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// An argument as a message quotes it: a long one by its ends.
+std::string Quoted(const std::string& argument) { return linalg::QuotedUtf8Entry(argument); }
+
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& arguments, const OptionSet& known) {
     Options options;
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
-        if (name.rfind("--", 0) != 0) throw UsageError("зайвий аргумент «" + name + "».");
+        if (name.empty()) throw UsageError("порожній аргумент \"\": приберіть його або допишіть параметр.");
+        if (name.rfind("--", 0) != 0 && name[0] == '-')
+            throw UsageError("невідомий параметр " + Quoted(name) + ": параметри пишуть із двома дефісами, як --help.");
+        if (name.rfind("--", 0) != 0) throw UsageError("зайвий аргумент " + Quoted(name) + ".");
         std::optional<std::string> value;
         if (const size_t equals = name.find('='); equals != std::string::npos) {
             value = name.substr(equals + 1);
             name.erase(equals);
         }
         const bool takesValue = Contains(known.withValue, name);
-        if (!takesValue && !Contains(known.flags, name)) throw UsageError("невідомий параметр «" + name + "».");
+        if (!takesValue && !Contains(known.flags, name)) throw UsageError("невідомий параметр " + Quoted(name) + ".");
         if (options.count(name)) throw UsageError("параметр " + name + " задано двічі; задайте його один раз.");
         if (takesValue && !value) {
             if (i + 1 == arguments.size()) throw UsageError("параметр " + name + " потребує значення.");

@@ -211,7 +211,7 @@ bool TMatrixForm::MayClose() {
     return true;
 }
 
-bool TMatrixForm::PracticeShown() const { return Practice && ResultTabs->currentWidget() == Practice; }
+bool TMatrixForm::PracticeShown() const { return Practice && ResultTabs->currentWidget() == PracticeTab; }
 
 void TMatrixForm::SaveShown() {
     if (!PracticeShown()) return SaveClick(this);

@@ -63,12 +63,18 @@ public:
     // How much of the working a report shows: «коротко» (the default) or «докладно».
     QRadioButton* ShortReportButton = nullptr;
     QRadioButton* FullReportButton = nullptr;
-    PracticePanel* Practice = nullptr;  // the student's own row operations
+    // The student's own row operations: null until the «Практика» tab is
+    // first opened, since most sessions never open it (ShowPractice builds it).
+    PracticePanel* Practice = nullptr;
+    QWidget* PracticeTab = nullptr;  // the tab the panel is built into
 
     // The button that runs each method of the table of methods, made from
     // its row; never null.
     ui::TBitBtn* ButtonOf(linalg::Method method) const;
     linalg::Detail Detail() const;
+
+    // Opens the «Практика» tab, building its panel the first time.
+    PracticePanel& ShowPractice();
 
     // Runs a method on the entries on screen and shows its report; a screen
     // reader is told what the report concludes (its verdict and answer).

@@ -185,8 +185,8 @@ void TMatrixForm::InstallTabKeys() {
     QObject::connect(ResultTabs, &QTabWidget::currentChanged, ResultTabs, [this] {
         QWidget* shown = ResultTabs->currentWidget();
         if (!shown || shown->isAncestorOf(QApplication::focusWidget())) return;
-        if (shown == Practice && Practice->Chain()) shown = Practice->OperationEdit;
-        else if (shown == Practice) shown = Practice->StartButton;
+        if (shown == PracticeTab && Practice->Chain()) shown = Practice->OperationEdit;
+        else if (shown == PracticeTab) shown = Practice->StartButton;
         shown->setFocus(Qt::TabFocusReason);
     });
 }

@@ -133,11 +133,12 @@ void TMatrixForm::LayOut() {
     ResultTabs->addTab(ResultMemo->Widget(), QString::fromUtf8("&Звіт"));
     Picture = new SystemPicture(ResultTabs);
     ResultTabs->addTab(Picture, QString::fromUtf8("&Рисунок"));
-    Practice = new PracticePanel([this] { return Entries(); }, [this](linalg::Method method, const linalg::TypedEntries& practised) {
-        RunOn(method, practised);
-        ResultTabs->setCurrentIndex(0);
-    }, ResultTabs);
-    ResultTabs->addTab(Practice, QString::fromUtf8("&Практика"));
+    PracticeTab = new QWidget(ResultTabs);
+    (new QVBoxLayout(PracticeTab))->setContentsMargins(0, 0, 0, 0);
+    ResultTabs->addTab(PracticeTab, QString::fromUtf8("&Практика"));
+    QObject::connect(ResultTabs, &QTabWidget::currentChanged, PracticeTab, [this] {
+        if (ResultTabs->currentWidget() == PracticeTab) ShowPractice();
+    });
     announcer_ = std::make_unique<Announcer>(client);
 
     auto* whole = new QVBoxLayout(client);
@@ -146,6 +147,20 @@ void TMatrixForm::LayOut() {
     whole->addLayout(methods);
     whole->addLayout(commandRow);
     whole->addWidget(ResultTabs, 1);
+}
+
+PracticePanel& TMatrixForm::ShowPractice() {
+    if (!Practice) {
+        Practice = new PracticePanel([this] { return Entries(); },
+                                     [this](linalg::Method method, const linalg::TypedEntries& practised) {
+                                         RunOn(method, practised);
+                                         ResultTabs->setCurrentIndex(0);
+                                     },
+                                     PracticeTab);
+        PracticeTab->layout()->addWidget(Practice);
+    }
+    ResultTabs->setCurrentWidget(PracticeTab);
+    return *Practice;
 }
 
 // Stored as the outer frame's place and size, which is what the window

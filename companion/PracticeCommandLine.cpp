@@ -1,84 +1,26 @@
 #include "companion/PracticeCommandLine.h"
 
-#include <QGuiApplication>
-#include <QString>
 #include <fstream>
-#include <iostream>
-#include <set>
-#include <sstream>
+#include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "companion/CommandOptions.h"
-#include "companion/ReportFiles.h"
+#include "companion/CommandOutput.h"
 #include "companion/linalg/AnswerCheck.h"
 #include "companion/linalg/LinearSystem.h"
 #include "companion/linalg/PracticeChain.h"
 #include "companion/linalg/RowOperationText.h"
 #include "companion/linalg/Variants.h"
 #include "companion/linalg/Work.h"
-#include "companion/markup/ReportFormats.h"
-#include "rtl/DecimalSeparator.h"
-#include "rtl/Win1251.h"
 
 namespace companion {
 
 namespace {
 
-constexpr int kWrong = 1;
-constexpr int kNotWritten = 1;
-constexpr int kBadInput = 2;
-
-constexpr const char* kUsage =
-    "  Kelvano_Act.exe --generate КІЛЬКІСТЬ --size MxN --kind unique|none|infinite|rank=R [--entries -9..9]\n"
-    "      [--denominator D] [--seed S] [--worked] --format text|html|latex|pdf|odt|docx|json\n"
-    "      [--output ФАЙЛ] [--key ФАЙЛ] — варіанти завдань і ключ з відповідями;\n"
-    "  Kelvano_Act.exe --check --matrix \"2 1; 1 3\" --rhs \"5; 10\" --answer \"1; 3\" — перевірка відповіді\n"
-    "      (--answer none — «немає розв'язків», \"1 - 2*t1; t1\" — загальний розв'язок);\n"
-    "  Kelvano_Act.exe --method rows --matrix \"1 2; 3 4\" [--rhs \"5; 6\"] --ops \"R2 - 3R1 -> R2; R1 <-> R2\"\n"
-    "      [--format text|html|latex|pdf|odt|docx --output ФАЙЛ] — перетворення рядків, ланцюжок матриць.\n";
-
-// The options of each command.
-const OptionSet kGenerateOptions{
-    .withValue = {"--generate", "--size", "--kind", "--entries", "--denominator", "--seed", "--format", "--output",
-                  "--key"},
-    .flags = {"--worked"},
-};
-const OptionSet kCheckOptions{.withValue = {"--matrix", "--rhs", "--answer"}, .flags = {"--check"}};
-const OptionSet kRowsOptions{.withValue = {"--method", "--matrix", "--rhs", "--ops", "--format", "--output"}, .flags = {}};
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (char c : text) {
-        if (c == separator) parts.emplace_back();
-        else parts.back() += c;
-    }
-    return parts;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::istringstream stream(text);
-    for (std::string word; stream >> word;) words.push_back(word);
-    return words;
-}
-
-std::vector<std::vector<std::string>> MatrixTexts(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    for (const std::string& row : Split(text, ';')) rows.push_back(Words(row));
-    return rows;
-}
-
-std::vector<std::string> ColumnTexts(const std::string& text) {
-    std::vector<std::string> entries;
-    for (const std::string& entry : Split(text, ';')) {
-        const std::vector<std::string> words = Words(entry);
-        if (words.size() != 1) throw std::invalid_argument("--rhs: у кожному рядку має бути одне число.");
-        entries.push_back(words[0]);
-    }
-    return entries;
-}
+// The largest number of variants one command makes.
+constexpr int kMostVariants = 1000;
 
 int Number(const std::string& text, const std::string& option) {
     size_t used = 0;
@@ -88,68 +30,22 @@ int Number(const std::string& text, const std::string& option) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != text.size()) throw std::invalid_argument(option + ": потрібне ціле число.");
+    if (used == 0 || used != text.size()) throw UsageError(option + ": потрібне ціле число.");
     return value;
-}
-
-// Where a sheet goes: the formats written as text on standard output or
-// into a file, and those only SaveReport writes, into a file.
-std::set<std::string> FormatsWritten(bool intoAFileOnly) {
-    std::set<std::string> names;
-    for (const markup::FormatRow& row : markup::FormatTable())
-        if (row.needsFile == intoAFileOnly) names.insert(row.name);
-    return names;
-}
-const std::set<std::string> kTextFormats = FormatsWritten(false);
-const std::set<std::string> kFileFormats = FormatsWritten(true);
-
-std::string Rendered(const std::vector<linalg::ReportLine>& lines, const std::string& format, char separator) {
-    return markup::Written(*markup::FormatNamed(format), lines, linalg::NumberStyle::Whole(separator));
-}
-
-void WriteTextFile(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    if (!file.flush()) throw Exception(rtl::Win1251FromUtf8("Не вдалося записати файл «" + path + "»."));
-}
-
-// The one door every sheet goes out through; path "" is standard output.
-void WriteSheet(const std::vector<linalg::ReportLine>& lines, const std::string& format, const std::string& path,
-                char separator) {
-    if (kFileFormats.count(format)) {
-        if (path.empty()) throw std::invalid_argument("формат " + format + " потребує --output ФАЙЛ.");
-        // SaveReport lays the report out with Qt's fonts: an application without a display.
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "Kelvano_Act.exe";
-            static char* argv[] = {name, nullptr};
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            static QGuiApplication application(argc, argv);
-        }
-        QString file = QString::fromStdString(path);
-        if (!file.endsWith("." + QString::fromStdString(format), Qt::CaseInsensitive))
-            file += "." + QString::fromStdString(format);
-        SaveReport(linalg::WorkedReport(lines, {}), file, separator);
-        return;
-    }
-    const std::string text = Rendered(lines, format, separator);
-    if (path.empty()) std::cout << text << std::flush;
-    else WriteTextFile(path, text);
-}
-
-std::string CheckedFormat(const std::string& format, bool jsonToo) {
-    if (kTextFormats.count(format) || kFileFormats.count(format) || (jsonToo && format == "json")) return format;
-    throw std::invalid_argument("невідомий формат «" + format + "».");
 }
 
 linalg::VariantRequest ReadRequest(const Options& values) {
     linalg::VariantRequest request;
     request.count = Number(Required(values, "--generate"), "--generate");
+    if (request.count > kMostVariants)
+        throw UsageError("--generate: щонайбільше " + std::to_string(kMostVariants) + " варіантів за раз.");
     const std::string size = Required(values, "--size");
     const size_t by = size.find_first_of("xX×");
-    if (by == std::string::npos) throw std::invalid_argument("--size: потрібен розмір у вигляді MxN, наприклад 3x3.");
+    const size_t columns = size.find_first_of("0123456789", by);
+    if (by == std::string::npos || columns == std::string::npos)
+        throw UsageError("--size: потрібен розмір у вигляді MxN, наприклад 3x3.");
     request.rows = Number(size.substr(0, by), "--size");
-    request.columns = Number(size.substr(size.find_first_of("0123456789", by)), "--size");
+    request.columns = Number(size.substr(columns), "--size");
     const std::string kind = Required(values, "--kind");
     if (kind == "unique") request.kind = linalg::VariantKind::Unique;
     else if (kind == "none") request.kind = linalg::VariantKind::None;
@@ -158,17 +54,17 @@ linalg::VariantRequest ReadRequest(const Options& values) {
         request.kind = linalg::VariantKind::Rank;
         request.rank = Number(kind.substr(5), "--kind rank=R");
     } else {
-        throw std::invalid_argument("--kind: можна unique, none, infinite або rank=R.");
+        throw UsageError("--kind: можна unique, none, infinite або rank=R.");
     }
     const std::string entries = ValueOr(values, "--entries", "-9..9");
     const size_t dots = entries.find("..");
-    if (dots == std::string::npos) throw std::invalid_argument("--entries: потрібен проміжок НИЖНЯ..ВЕРХНЯ, наприклад -9..9.");
+    if (dots == std::string::npos) throw UsageError("--entries: потрібен проміжок НИЖНЯ..ВЕРХНЯ, наприклад -9..9.");
     request.lowestEntry = Number(entries.substr(0, dots), "--entries");
     request.highestEntry = Number(entries.substr(dots + 2), "--entries");
     request.denominator = Number(ValueOr(values, "--denominator", "1"), "--denominator");
     const std::string seed = ValueOr(values, "--seed", "1");
     if (seed.empty() || seed.find_first_not_of("0123456789") != std::string::npos || seed.size() > 19)
-        throw std::invalid_argument("--seed: потрібне ціле число від 0.");
+        throw UsageError("--seed: потрібне ціле число від 0.");
     request.seed = std::stoull(seed);
     return request;
 }
@@ -191,105 +87,103 @@ std::vector<linalg::ReportLine> WorkedKey(const std::vector<linalg::Variant>& va
     return key.lines;
 }
 
-int Generate(const std::vector<std::string>& arguments, char separator) {
-    const Options values = ParseOptions(arguments, kGenerateOptions);
-    const linalg::VariantRequest request = ReadRequest(values);
-    const std::string format = CheckedFormat(Required(values, "--format"), true);
-    const std::string output = ValueOr(values, "--output", "");
-    const std::vector<linalg::Variant> variants = linalg::GenerateVariants(request);
-    if (format == "json") {
-        if (values.count("--key")) throw std::invalid_argument("--format json уже містить відповіді: --key не потрібен.");
-        const std::string json = linalg::VariantsJson(request.seed, variants);
-        if (output.empty()) std::cout << json << std::flush;
-        else WriteTextFile(output, json);
-        return 0;
+void WriteText(const std::string& text, const std::string& path, CommandContext& context) {
+    if (path.empty()) {
+        context.out << text << std::flush;
+        return;
     }
-    WriteSheet(linalg::TaskSheet(variants), format, output, separator);
-    if (values.count("--key"))
-        WriteSheet(values.count("--worked") ? WorkedKey(variants, separator) : linalg::AnswerKey(variants), format,
-                   values.at("--key"), separator);
-    return 0;
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    if (!file.flush()) throw CommandError("Не вдалося записати файл «" + path + "».", kNotWrittenOrWrong);
 }
 
-int Check(const std::vector<std::string>& arguments, char separator) {
-    const Options values = ParseOptions(arguments, kCheckOptions);
-    const linalg::LinearSystem system = linalg::LinearSystem::FromTexts(
-        MatrixTexts(Required(values, "--matrix")), ColumnTexts(Required(values, "--rhs")), separator);
-    const linalg::AnswerVerdict verdict =
-        linalg::CheckAnswer(system, linalg::ReadAnswer(Required(values, "--answer"), system.Unknowns()));
-    linalg::ReportBuilder report;
-    report.Verdict(verdict.verdict);
-    for (const std::string& reason : verdict.reasons) report.Sentence(reason);
-    std::cout << Rendered(report.lines, "text", separator) << std::flush;
-    return verdict.Right() ? 0 : kWrong;
-}
-
-int Rows(const std::vector<std::string>& arguments, char separator) {
-    const Options values = ParseOptions(arguments, kRowsOptions);
-    const std::string format = CheckedFormat(ValueOr(values, "--format", "text"), false);
-    const auto matrixTexts = MatrixTexts(Required(values, "--matrix"));
-    linalg::Matrix start(0, 0);
-    linalg::PracticeShape shape = linalg::PracticeShape::Matrix;
-    if (values.count("--rhs")) {
-        start = linalg::LinearSystem::FromTexts(matrixTexts, ColumnTexts(values.at("--rhs")), separator).Augmented();
-        shape = linalg::PracticeShape::System;
-    } else {
-        start = linalg::CoefficientMatrixFromTexts(matrixTexts, separator);
-    }
-    linalg::PracticeChain chain(start, shape);
-    const std::vector<std::string> operations = Split(Required(values, "--ops"), ';');
-    for (size_t k = 0; k < operations.size(); ++k) {
-        if (Words(operations[k]).empty() && k + 1 == operations.size() && k > 0) break;  // a closing ";"
-        try {
-            chain.Apply(linalg::ParseRowOperation(operations[k], start.Rows()));
-        } catch (const linalg::RowOperationError& error) {
-            throw linalg::RowOperationError("Крок " + std::to_string(k + 1) + ": " + error.what());
-        }
-    }
-    linalg::ReportBuilder sheet;
-    sheet.Append(chain.Report());
-    sheet.Append(chain.FormLines());
-    WriteSheet(sheet.lines, format, ValueOr(values, "--output", ""), separator);
-    return 0;
-}
-
-bool AsksForRows(const std::vector<std::string>& arguments) {
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--method=rows") return true;
-        if (arguments[i] == "--method" && i + 1 < arguments.size() && arguments[i + 1] == "rows") return true;
-    }
-    return false;
+// The exact entries of a system or a matrix as typed, each bad one named as
+// the element it is.
+linalg::LinearSystem SystemOf(const linalg::TypedEntries& typed, char separator) {
+    linalg::CheckMatrixShape(typed);
+    linalg::CheckRightHandSideLength(typed);
+    std::optional<linalg::LinearSystem> system;
+    NamingElements(typed, [&] { system.emplace(linalg::LinearSystem::FromTexts(typed.a, typed.b, separator)); });
+    return *system;
 }
 
 }  // namespace
 
-const char* PracticeUsage() { return kUsage; }
-
-std::optional<int> RunPracticeCommandLine(int argc, char** argv) {
-    const std::vector<std::string> arguments = ArgumentsOf(argc, argv);
-    const bool generate = Given(arguments, "--generate");
-    const bool check = Given(arguments, "--check");
-    const bool rows = AsksForRows(arguments);
-    if (!generate && !check && !rows) return std::nullopt;
-
-    const char separator = rtl::UserDecimalSeparator();
+int RunGenerate(const Options& values, CommandContext& context) {
+    const std::string format = Required(values, "--format");
+    if (format != "json") DocumentFormat(format);
+    const linalg::VariantRequest request = ReadRequest(values);
+    const std::string output = ValueOr(values, "--output", "");
+    std::vector<linalg::Variant> variants;
     try {
-        if (generate) return Generate(arguments, separator);
-        if (check) return Check(arguments, separator);
-        return Rows(arguments, separator);
-    } catch (const EConvertError& error) {  // a bad entry, in the window's words
-        std::cerr << rtl::Utf8FromWin1251(error.Message()) << "\n";
-    } catch (const Exception& error) {  // a file not written, as for a report
-        std::cerr << rtl::Utf8FromWin1251(error.Message()) << "\n";
-        return kNotWritten;
-    } catch (const linalg::RowOperationError& error) {
-        std::cerr << error.what() << "\n";
-    } catch (const linalg::AnswerFormatError& error) {
-        std::cerr << error.what() << "\n";
-    } catch (const std::invalid_argument& error) {
-        std::cerr << "Kelvano_Act.exe: " << error.what() << "\nВикористання:\n" << kUsage;
+        variants = linalg::GenerateVariants(request);
+    } catch (const std::invalid_argument& error) {  // a request no variants suit, said in Ukrainian
+        throw UsageError(error.what());
     }
-    return kBadInput;
+    if (format == "json") {
+        if (values.count("--key")) throw UsageError("--format json уже містить відповіді: --key не потрібен.");
+        WriteText(linalg::VariantsJson(request.seed, variants), output, context);
+        return kDone;
+    }
+    WriteDocument(linalg::TaskSheet(variants), format, output, context, Ending::Added);
+    if (values.count("--key"))
+        WriteDocument(values.count("--worked") ? WorkedKey(variants, context.separator) : linalg::AnswerKey(variants),
+                      format, values.at("--key"), context, Ending::Added);
+    return kDone;
+}
+
+int RunCheck(const Options& values, CommandContext& context) {
+    const std::string answer = Required(values, "--answer");
+    Required(values, "--rhs");
+    const linalg::LinearSystem system = SystemOf(ReadEntries(values, context), context.separator);
+    linalg::AnswerVerdict verdict;
+    try {
+        verdict = linalg::CheckAnswer(system, linalg::ReadAnswer(answer, system.Unknowns()));
+    } catch (const linalg::AnswerFormatError& error) {
+        throw CommandError(error.what(), kBadInput);
+    }
+    linalg::ReportBuilder report;
+    report.Verdict(verdict.verdict);
+    for (const std::string& reason : verdict.reasons) report.Sentence(reason);
+    WriteDocument(report.lines, "text", "", context);
+    return verdict.Right() ? kDone : kNotWrittenOrWrong;
+}
+
+int RunRows(const Options& values, CommandContext& context) {
+    const std::string format = DocumentFormat(ValueOr(values, "--format", "text"));
+    const std::string operationsText = Required(values, "--ops");
+    const linalg::TypedEntries typed = ReadEntries(values, context);
+    linalg::Matrix start(0, 0);
+    linalg::PracticeShape shape = linalg::PracticeShape::Matrix;
+    if (!typed.b.empty()) {
+        start = SystemOf(typed, context.separator).Augmented();
+        shape = linalg::PracticeShape::System;
+    } else {
+        linalg::CheckMatrixShape(typed);
+        NamingElements(typed, [&] { start = linalg::CoefficientMatrixFromTexts(typed.a, context.separator); });
+    }
+    linalg::PracticeChain chain(start, shape);
+    std::vector<std::string> operations(1);
+    for (char c : operationsText) {
+        if (c == ';') operations.emplace_back();
+        else operations.back() += c;
+    }
+    for (size_t k = 0; k < operations.size(); ++k) {
+        const bool blank = operations[k].find_first_not_of(" \t\r\n") == std::string::npos;
+        if (blank && k + 1 == operations.size() && k > 0) break;  // a closing ";"
+        try {
+            chain.Apply(linalg::ParseRowOperation(operations[k], start.Rows()));
+        } catch (const linalg::RowOperationError& error) {
+            throw CommandError("Крок " + std::to_string(k + 1) + ": " + error.what(), kBadInput);
+        }
+    }
+    linalg::ReportBuilder sheet;
+    sheet.Append(chain.Report());
+    // The machine-readable ending is for scripts, which read the plain text;
+    // a document for people ends with the chain.
+    if (format == "text") sheet.Append(chain.FormLines());
+    WriteDocument(sheet.lines, format, ValueOr(values, "--output", ""), context);
+    return kDone;
 }
 
 }  // namespace companion

@@ -9,7 +9,7 @@ set -euo pipefail
 build=${1:?build folder}
 seconds=${2:?seconds per target}
 here=$(cd "$(dirname "$0")" && pwd)
-targets=(text_to_float float_round_trip win1251_text solve_path linalg_properties practice_properties cell_store error_box_text line_editor_steps)
+targets=(text_to_float float_round_trip win1251_text solve_path linalg_properties practice_properties command_line cell_store error_box_text line_editor_steps)
 
 # The targets that run Qt widgets use the same leak suppressions as the
 # sanitized test suite.

@@ -16,14 +16,19 @@ struct EntryPlace {
     friend bool operator==(const EntryPlace&, const EntryPlace&) = default;
 };
 
-// An entry that cannot be read: the message (Windows-1251) names its place,
-// quotes it and says how numbers are written.
+// An entry that cannot be read: the message (Windows-1251) names its place
+// as the window shows it, then gives the reason: what is wrong with the
+// entry, quoted, and how numbers are written. The command line names the
+// place its own way before the same reason.
 class PlacedEntryError : public EConvertError {
 public:
-    PlacedEntryError(std::string message, EntryPlace place) : EConvertError(std::move(message)), place_(place) {}
+    PlacedEntryError(const std::string& placeName, std::string reason, EntryPlace place)
+        : EConvertError(placeName + ": " + reason), reason_(std::move(reason)), place_(place) {}
+    const std::string& Reason() const { return reason_; }
     const EntryPlace& Place() const { return place_; }
 
 private:
+    std::string reason_;
     EntryPlace place_;
 };
 

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "mainwindow/core/DecimalScanner.h"
-#include "mainwindow/core/FloatText.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Win1251.h"
 
@@ -26,8 +24,9 @@ std::string FaultMessage(EntryFault fault, std::string_view text) {
         return quoted + rtl::Win1251FromUtf8(" не є числом.");
     case EntryFault::ZeroDenominator:
         return rtl::Win1251FromUtf8("у дробі ") + quoted + rtl::Win1251FromUtf8(" знаменник дорівнює нулю.");
-    case EntryFault::OutOfRange:
-        return quoted + rtl::Win1251FromUtf8(" виходить за межі допустимих чисел.");
+    case EntryFault::TooLong:
+        return quoted + rtl::Win1251FromUtf8(" задовге: записане повністю, без E, воно має понад " +
+                                             std::to_string(kMostDigits) + " цифр, а більше цифр число мати не може.");
     case EntryFault::WrongSeparator:
         return quoted + rtl::Win1251FromUtf8(text.find('.') != std::string_view::npos
                                                  ? " не є числом: дробову частину тут відділяють комою «,»."
@@ -36,53 +35,71 @@ std::string FaultMessage(EntryFault fault, std::string_view text) {
     return quoted;
 }
 
-// Whether a text fails the grammar only by the length of its exponent (the
-// scanner stops reading it at 500): "1E5000" is a number, just far too large.
-bool HasExponentBeyondReading(std::string_view part, char decimalSeparator) {
+// A decimal scanned with an exponent of any length; the scanner reads an
+// exponent only while it is below 500.
+struct ScannedDecimal {
+    core::DecimalParts parts;
+    long long exponent = 0;
+    std::string rewritten;  // what parts views when the exponent was read here
+};
+
+// An exponent whose digits, less its leading zeros, are more than this many
+// is far beyond kMostDigits; it is kept as this bound.
+constexpr size_t kLongestExponent = 12;
+constexpr long long kExponentBeyond = 1'000'000'000'000LL;
+
+std::optional<ScannedDecimal> ScanWithAnyExponent(std::string_view part, char decimalSeparator) {
+    ScannedDecimal scanned;
+    if (const auto parts = core::ScanDecimal(part, decimalSeparator)) {
+        scanned.parts = *parts;
+        scanned.exponent = parts->exponent;
+        return scanned;
+    }
+    // The same text with its exponent "0" matches when only the exponent's
+    // length was at fault; the exponent is then read here.
     const size_t e = part.find_last_of("Ee");
-    if (e == std::string_view::npos) return false;
+    if (e == std::string_view::npos) return std::nullopt;
     size_t digits = e + 1;
-    if (digits < part.size() && (part[digits] == '+' || part[digits] == '-')) ++digits;
-    const size_t end = part.find_first_not_of("0123456789", digits);
-    const size_t digitsEnd = end == std::string_view::npos ? part.size() : end;
-    if (digitsEnd - digits < 3) return false;
-    std::string small(part.substr(0, digits));
-    small += '0';
-    small += part.substr(digitsEnd);
-    return core::ScanDecimal(small, decimalSeparator).has_value();
+    bool negative = false;
+    if (digits < part.size() && (part[digits] == '+' || part[digits] == '-')) negative = part[digits++] == '-';
+    const size_t end = std::min(part.find_first_not_of("0123456789", digits), part.size());
+    if (end == digits) return std::nullopt;
+    scanned.rewritten = std::string(part.substr(0, digits)) + '0' + std::string(part.substr(end));
+    const auto parts = core::ScanDecimal(scanned.rewritten, decimalSeparator);
+    if (!parts) return std::nullopt;
+    scanned.parts = *parts;
+    std::string_view exponent = part.substr(digits, end - digits);
+    exponent.remove_prefix(std::min(exponent.find_first_not_of('0'), exponent.size()));
+    scanned.exponent = exponent.size() > kLongestExponent ? kExponentBeyond : std::stoll(std::string(exponent));
+    if (negative) scanned.exponent = -scanned.exponent;
+    return scanned;
 }
 
 // One decimal of an entry, or NotANumber for the whole entry.
 Rational ExactDecimalPart(std::string_view part, std::string_view entry, char decimalSeparator) {
-    const std::optional<core::DecimalParts> parts = core::ScanDecimal(part, decimalSeparator);
-    if (!parts && HasExponentBeyondReading(part, decimalSeparator)) throw EntryError(EntryFault::OutOfRange, entry);
-    if (!parts) throw EntryError(EntryFault::NotANumber, entry);
+    const std::optional<ScannedDecimal> scanned = ScanWithAnyExponent(part, decimalSeparator);
+    if (!scanned) throw EntryError(EntryFault::NotANumber, entry);
+    const core::DecimalParts& parts = scanned->parts;
 
     // Leading zeros of the integer part and trailing zeros of the fraction
     // do not change the value.
-    std::string_view integer = parts->integerDigits, fraction = parts->fractionDigits;
+    std::string_view integer = parts.integerDigits, fraction = parts.fractionDigits;
     integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
     fraction.remove_suffix(fraction.size() - (fraction.find_last_not_of('0') + 1));
-
-    // The main window's range, judged on the same value written without them:
-    // its reading accumulates every mantissa digit, so "7.5" followed by a
-    // million zeros would otherwise leave the extended range.
-    const std::string canonical = std::string(parts->negative ? "-" : "") + std::string(integer) + decimalSeparator +
-                                  std::string(fraction) + "E" + std::to_string(parts->exponent);
-    try {
-        core::TextToFloat(canonical, decimalSeparator);
-    } catch (const EConvertError&) {
-        // The text is in the grammar, so only its size can be at fault.
-        throw EntryError(EntryFault::OutOfRange, entry);
-    }
 
     std::string digits(integer);
     digits += fraction;
     // Zeros of the fraction before its first digit are scale only.
     digits.erase(0, digits.find_first_not_of('0'));
     if (digits.empty()) return 0;
+
+    // The value written out in full: its integer digits, then its fraction's.
+    const long long scale = scanned->exponent - static_cast<long long>(fraction.size());
+    const long long significant = static_cast<long long>(digits.size());
+    const long long writtenOut = std::max(significant + scale, 1LL) + std::max(-scale, 0LL);
+    if (writtenOut > kMostDigits) throw EntryError(EntryFault::TooLong, entry);
+
     const mpz_class mantissa(digits, 10);
-    const long scale = parts->exponent - static_cast<long>(fraction.size());
     Rational value;
     if (scale >= 0) {
         value = mantissa * PowerOfTen(static_cast<unsigned long>(scale));
@@ -90,7 +107,7 @@ Rational ExactDecimalPart(std::string_view part, std::string_view entry, char de
         value = Rational(mantissa, PowerOfTen(static_cast<unsigned long>(-scale)));
         value.canonicalize();
     }
-    return parts->negative ? Rational(-value) : value;
+    return parts.negative ? Rational(-value) : value;
 }
 
 }  // namespace
@@ -107,13 +124,16 @@ std::string QuotedEntry(std::string_view text) {
 }
 
 std::string QuotedUtf8Entry(std::string_view text) {
-    std::vector<size_t> starts;  // where each character begins
+    const auto starts = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80; };
+    size_t characters = 0, headEnd = text.size();
     for (size_t at = 0; at < text.size(); ++at)
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) starts.push_back(at);
-    if (starts.size() <= kLongestQuotedEntry) return "«" + std::string(text) + "»";
-    return "«" + std::string(text.substr(0, starts[kQuotedHead])) + "…" +
-           std::string(text.substr(starts[starts.size() - kQuotedTail])) + "» (усього символів: " +
-           std::to_string(starts.size()) + ")";
+        if (starts(at) && characters++ == kQuotedHead) headEnd = at;
+    if (characters <= kLongestQuotedEntry) return "«" + std::string(text) + "»";
+    size_t tailStart = text.size();
+    for (size_t tail = 0; tail < kQuotedTail;)
+        if (starts(--tailStart)) ++tail;
+    return "«" + std::string(text.substr(0, headEnd)) + "…" + std::string(text.substr(tailStart)) +
+           "» (усього символів: " + std::to_string(characters) + ")";
 }
 
 namespace {

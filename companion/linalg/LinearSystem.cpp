@@ -25,9 +25,10 @@ Rational ReadEntry(const std::string& text, const EntryPlace& place, char decima
     } catch (const EntryError& error) {
         const std::string half = std::string("-0") + decimalSeparator + "5";
         const std::string small = std::string("1") + decimalSeparator + "5E-3";
-        throw PlacedEntryError(rtl::Win1251FromUtf8(PlaceName(place) + ": ") + error.Message() +
-                               rtl::Win1251FromUtf8(" Число записують цілим (12), десятковим дробом (" + half + ", " +
-                                                    small + ") або звичайним дробом (1/3)."),
+        throw PlacedEntryError(rtl::Win1251FromUtf8(PlaceName(place)),
+                               error.Message() +
+                                   rtl::Win1251FromUtf8(" Число записують цілим (12), десятковим дробом (" + half +
+                                                        ", " + small + ") або звичайним дробом (1/3)."),
                                place);
     }
 }

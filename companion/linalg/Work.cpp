@@ -15,6 +15,19 @@ bool ReadsRightHandSide(const MethodRow& row, const TypedEntries& entries) {
 }
 
 void CheckShape(const MethodRow& method, const TypedEntries& entries) {
+    CheckMatrixShape(entries);
+    const int rows = static_cast<int>(entries.a.size()), columns = static_cast<int>(entries.a[0].size());
+    const std::string caption = std::string("«") + method.caption + "»";
+    if (method.shape == Shape::Square && rows != columns)
+        RefuseShape(caption + " потребує квадратної матриці: рівнянь має бути стільки ж, скільки невідомих.");
+    if (method.rightHandSide == RightHandSide::Needed && entries.b.empty())
+        RefuseShape(caption + " потребує стовпця вільних членів b.");
+    if (ReadsRightHandSide(method, entries)) CheckRightHandSideLength(entries);
+}
+
+}  // namespace
+
+void CheckMatrixShape(const TypedEntries& entries) {
     const int rows = static_cast<int>(entries.a.size());
     const int columns = rows > 0 ? static_cast<int>(entries.a[0].size()) : 0;
     const std::string largest = std::to_string(kLargestSize);
@@ -22,16 +35,13 @@ void CheckShape(const MethodRow& method, const TypedEntries& entries) {
         RefuseShape("Матриця A має мати від 1 до " + largest + " рядків і від 1 до " + largest + " стовпців.");
     for (const auto& row : entries.a)
         if (static_cast<int>(row.size()) != columns) RefuseShape("Рядки матриці A мають різну довжину.");
-    const std::string caption = std::string("«") + method.caption + "»";
-    if (method.shape == Shape::Square && rows != columns)
-        RefuseShape(caption + " потребує квадратної матриці: рівнянь має бути стільки ж, скільки невідомих.");
-    if (method.rightHandSide == RightHandSide::Needed && entries.b.empty())
-        RefuseShape(caption + " потребує стовпця вільних членів b.");
-    if (ReadsRightHandSide(method, entries) && static_cast<int>(entries.b.size()) != rows)
-        RefuseShape("Вільних членів b має бути стільки ж, скільки рядків матриці A (" + std::to_string(rows) + ").");
 }
 
-}  // namespace
+void CheckRightHandSideLength(const TypedEntries& entries) {
+    const size_t rows = entries.a.size();
+    if (entries.b.size() != rows)
+        RefuseShape("Вільних членів b має бути стільки ж, скільки рядків матриці A (" + std::to_string(rows) + ").");
+}
 
 WorkedReport Work(Method method, const TypedEntries& entries, char decimalSeparator, Detail detail) {
     const MethodRow& row = RowOf(method);

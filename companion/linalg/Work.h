@@ -54,6 +54,12 @@ private:
     ExactEntries entries_;
 };
 
+// The shape every command's entries must have, whatever the method: A of 1
+// to kLargestSize rows and columns, its rows of one length. Throws ShapeError.
+void CheckMatrixShape(const TypedEntries& entries);
+// b of one entry per row of A. Throws ShapeError.
+void CheckRightHandSideLength(const TypedEntries& entries);
+
 // Works a method on A of 1 to kLargestSize rows and columns, by the work
 // function of its row in the table of methods. Throws ShapeError (Ukrainian)
 // when the shape does not suit the method (A not square where it must be, b

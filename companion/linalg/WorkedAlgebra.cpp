@@ -1,5 +1,6 @@
 #include "companion/linalg/Worked.h"
 
+#include "companion/linalg/ExactNumber.h"
 #include "companion/linalg/RationalText.h"
 
 namespace linalg {
@@ -145,7 +146,9 @@ void WriteTypedEntries(ReportBuilder& report, const std::vector<std::vector<std:
                        const std::vector<std::string>& b, const Matrix& values, const std::vector<Rational>& bValues) {
     std::vector<std::pair<std::string, std::pair<std::string, Rational>>> shown;
     const auto note = [&](const std::string& name, const std::string& typed, const Rational& value) {
-        if (typed.find_first_not_of(" +-0123456789") != std::string::npos) shown.push_back({name, {typed, value}});
+        // A long typing is quoted as a message quotes it: the value beside it is what was read.
+        if (typed.find_first_not_of(" +-0123456789") != std::string::npos)
+            shown.push_back({name, {QuotedUtf8Entry(typed), value}});
     };
     for (size_t i = 0; i < a.size(); ++i)
         for (size_t j = 0; j < a[i].size(); ++j)
@@ -156,7 +159,7 @@ void WriteTypedEntries(ReportBuilder& report, const std::vector<std::vector<std:
     if (shown.empty()) return;
     report.Caption("Введені числа та їхні точні значення:");
     for (const auto& [name, entry] : shown)
-        report.Display().Text(name + " = «" + entry.first + "» = ").Number(entry.second);
+        report.Display().Text(name + " = " + entry.first + " = ").Number(entry.second);
 }
 
 RowEchelon WriteReduction(ReportBuilder& report, const Matrix& start, int pivotColumnLimit, int barBeforeColumn,

@@ -1,58 +1,98 @@
 #include "companion/markup/Zip.h"
 
-#include <zip.h>
+#include <zlib.h>
 
-#include <memory>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace markup {
 
 namespace {
 
-[[noreturn]] void Fail(zip_error_t* error) {
-    const std::string message = zip_error_strerror(error);
-    zip_error_fini(error);
-    throw std::runtime_error("zip: " + message);
+// The fixed fields of the zip format, little-endian.
+void Put16(std::string& out, unsigned value) {
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>((value >> 8) & 0xFF);
+}
+void Put32(std::string& out, std::uint32_t value) {
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
+}
+
+constexpr unsigned kVersion = 20;     // 2.0: deflate, as every reader takes
+constexpr unsigned kUtf8Names = 1u << 11;
+constexpr unsigned kStored = 0, kDeflated = 8;
+constexpr unsigned kDosDate = (1 << 5) | 1;  // 1980-01-01, the format's first day: the package is the same on every run
+
+// Raw deflate (no zlib header), as the zip format holds it.
+std::string Deflated(const std::string& content) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("zip: deflate could not start");
+    std::string out(deflateBound(&stream, static_cast<uLong>(content.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+    stream.avail_in = static_cast<uInt>(content.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int status = deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (status != Z_STREAM_END) throw std::runtime_error("zip: deflate did not finish");
+    return out;
 }
 
 }  // namespace
 
 std::string ZipPackage(const std::vector<ZipEntry>& entries) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (!buffer) Fail(&error);
-    // The archive writes into the buffer source; the source outlives the archive.
-    zip_source_keep(buffer);
-    const auto freeSource = [](zip_source_t* source) { zip_source_free(source); };
-    const std::unique_ptr<zip_source_t, decltype(freeSource)> keptBuffer(buffer, freeSource);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    if (!archive) Fail(&error);
+    constexpr std::uint64_t kLargest = std::numeric_limits<std::uint32_t>::max();
+    std::string package, directory;
     for (const ZipEntry& entry : entries) {
-        zip_source_t* content = zip_source_buffer(archive, entry.content.data(), entry.content.size(), 0);
-        const zip_int64_t index = content ? zip_file_add(archive, entry.name.c_str(), content, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            if (content) zip_source_free(content);
-            zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)), 0);
-            zip_discard(archive);
-            Fail(&error);
-        }
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        if (entry.content.size() >= kLargest || entry.name.size() > 0xFFFF)
+            throw std::runtime_error("zip: an entry too large for the format");
+        const std::uint32_t crc = static_cast<std::uint32_t>(
+            crc32(0, reinterpret_cast<const Bytef*>(entry.content.data()), static_cast<uInt>(entry.content.size())));
+        const std::string data = entry.stored ? entry.content : Deflated(entry.content);
+        const std::uint32_t offset = static_cast<std::uint32_t>(package.size());
+        const auto common = [&](std::string& out) {
+            Put16(out, kVersion);
+            Put16(out, kUtf8Names);
+            Put16(out, entry.stored ? kStored : kDeflated);
+            Put16(out, 0);  // time
+            Put16(out, kDosDate);
+            Put32(out, crc);
+            Put32(out, static_cast<std::uint32_t>(data.size()));
+            Put32(out, static_cast<std::uint32_t>(entry.content.size()));
+            Put16(out, static_cast<unsigned>(entry.name.size()));
+            Put16(out, 0);  // extra field
+        };
+        Put32(package, 0x04034B50);
+        common(package);
+        package += entry.name;
+        package += data;
+
+        Put32(directory, 0x02014B50);
+        Put16(directory, kVersion);  // made by
+        common(directory);
+        Put16(directory, 0);  // comment
+        Put16(directory, 0);  // disk
+        Put16(directory, 0);  // internal attributes
+        Put32(directory, 0);  // external attributes
+        Put32(directory, offset);
+        directory += entry.name;
+        if (package.size() + directory.size() >= kLargest) throw std::runtime_error("zip: a package too large for the format");
     }
-    if (zip_close(archive) < 0) {
-        zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)), 0);
-        zip_discard(archive);
-        Fail(&error);
-    }
-    if (zip_source_open(buffer) < 0) Fail(zip_source_error(buffer));
-    zip_source_seek(buffer, 0, SEEK_END);
-    const zip_int64_t size = zip_source_tell(buffer);
-    zip_source_seek(buffer, 0, SEEK_SET);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    const zip_int64_t read = zip_source_read(buffer, bytes.data(), bytes.size());
-    zip_source_close(buffer);
-    if (read != size) throw std::runtime_error("zip: the package could not be read back");
-    return bytes;
+    const std::uint32_t directoryOffset = static_cast<std::uint32_t>(package.size());
+    package += directory;
+    Put32(package, 0x06054B50);
+    Put16(package, 0);  // this disk
+    Put16(package, 0);  // the directory's disk
+    Put16(package, static_cast<unsigned>(entries.size()));
+    Put16(package, static_cast<unsigned>(entries.size()));
+    Put32(package, static_cast<std::uint32_t>(directory.size()));
+    Put32(package, directoryOffset);
+    Put16(package, 0);  // comment
+    return package;
 }
 
 }  // namespace markup

@@ -2,7 +2,7 @@
 // A zip package in memory, as OpenDocument and Office Open XML files are:
 // entries in the order given, the first stored uncompressed when asked (an
 // OpenDocument's "mimetype" must be, so that its type is readable at a fixed
-// offset), the rest deflated. Made with libzip.
+// offset), the rest deflated. Written here, deflated with zlib.
 
 #include <string>
 #include <vector>
@@ -15,7 +15,8 @@ struct ZipEntry {
     bool stored = false;  // uncompressed
 };
 
-// The package's bytes; throws std::runtime_error when libzip fails.
+// The package's bytes; throws std::runtime_error when zlib fails or
+// an entry is beyond the format's 4 GB.
 std::string ZipPackage(const std::vector<ZipEntry>& entries);
 
 }  // namespace markup

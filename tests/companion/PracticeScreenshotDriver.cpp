@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
     if (!form) return 1;
     form->SetSize(3, 3);
     EnterByTyping(*form, kSystem);
-    form->ResultTabs->setCurrentWidget(form->Practice);
-    PracticePanel& practice = *form->Practice;
+    PracticePanel& practice = form->ShowPractice();
     QTest::mouseClick(practice.StartButton, Qt::LeftButton);
     if (scene == "midway") {
         for (const char* step : {"R2 + 3/2 R1 -> R2", "R3 + R1 -> R3", "R3 - 4R2 -> R3"})

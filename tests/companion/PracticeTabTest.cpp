@@ -33,7 +33,7 @@ protected:
         MatrixWindowTest::SetUp();
         ChooseSizeByTyping(form, 3, 3);
         EnterByTyping(form, kSystem);
-        form.ResultTabs->setCurrentWidget(form.Practice);
+        form.ShowPractice();
         QTest::mouseClick(practice().StartButton, Qt::LeftButton);
     }
 

@@ -52,7 +52,7 @@ protected:
     PracticePanel& practice() { return *form.Practice; }
     std::string message() { return practice().Message().toStdString(); }
     void Start() {
-        form.ResultTabs->setCurrentWidget(form.Practice);
+        form.ShowPractice();
         QTest::mouseClick(practice().StartButton, Qt::LeftButton);
     }
     void Type(QLineEdit* edit, const char* text) {
@@ -183,6 +183,7 @@ TEST_F(PracticeWindowTest, TheChainIsThereAgainAtTheNextStart) {
     const Matrix current = practice().Chain()->Current();
 
     TMatrixForm again;
+    again.ShowPractice();
     ASSERT_TRUE(again.Practice->Chain().has_value());
     EXPECT_EQ(again.Practice->Chain()->Steps().size(), 3u);
     EXPECT_EQ(again.Practice->Chain()->Current(), current);
@@ -212,7 +213,7 @@ TEST_F(PracticeWindowTest, TabsAreReachedByKeys) {
     QTableView* grid = form.CoefficientGrid->View();
     grid->setFocus();
     AltLetter(grid, u'П');
-    EXPECT_EQ(form.ResultTabs->currentWidget(), form.Practice);
+    EXPECT_EQ(form.ResultTabs->currentWidget(), form.PracticeTab);
     EXPECT_EQ(QApplication::focusWidget(), practice().StartButton);
     // Before «Почати» the row boxes name a row there is.
     EXPECT_EQ(practice().TargetBox->text().toStdString(), "i = 1");

@@ -35,6 +35,11 @@ done
 [ "$(head -c 5 "$dir/report.pdf")" = "%PDF-" ] || fail "pdf: not a PDF"
 [ "$(head -c 2 "$dir/report.odt")" = "PK" ] || fail "odt: not a package"
 [ "$(head -c 2 "$dir/report.docx")" = "PK" ] || fail "docx: not a package"
+# Whole packages: every entry there, its checksum right.
+for format in odt docx; do
+    python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); sys.exit(z.testzip() is not None or len(z.namelist()) < 3)' \
+        "$dir/report.$format" || fail "$format: not a whole zip package"
+done
 # A PDF under a name of any ending, and a text format into a file.
 run --method det --matrix "1 2; 3 4" --format pdf --output "$dir/report.data"
 [ "$(head -c 5 "$dir/report.data")" = "%PDF-" ] || fail "pdf under another ending: not a PDF"
@@ -51,7 +56,7 @@ grep -q 'documentclass' <<<"$out" || fail "latex: no document"
 run --method det --matrix "1 x; 3 4"
 [ "$status" = 2 ] || fail "bad entry: status $status"
 [ -z "$out" ] || fail "bad entry: printed a report"
-grep -q '^Клітинка a12 матриці A: «x» не є числом\.' <<<"$err" || fail "bad entry: message $err"
+grep -q '^Елемент a₁₂ матриці A: «x» не є числом\.' <<<"$err" || fail "bad entry: message $err"
 
 run --method det --matrix "1 2 3; 4 5 6"
 [ "$status" = 2 ] || fail "not square: status $status"
@@ -71,12 +76,12 @@ for flag in --help --version; do
     [ "$status" = 0 ] || fail "$flag: status $status ($err)"
     [ -n "$out" ] || fail "$flag: nothing printed"
 done
-grep -q '^Використання: Kelvano_Act.exe --method' <<<"$(run --help; echo "$out")" || fail "--help: no usage"
+grep -q '^  Kelvano_Act.exe --method МЕТОД --matrix' <<<"$(run --help; echo "$out")" || fail "--help: no usage"
 
 # Entries that are not ASCII are quoted as typed.
 for entry in х –3 '½'; do
     run --method det --matrix "1 $entry; 3 4"
-    grep -q "^Клітинка a12 матриці A: «$entry» не є числом\." <<<"$err" || fail "quoting $entry: $err"
+    grep -q "^Елемент a₁₂ матриці A: «$entry» не є числом\." <<<"$err" || fail "quoting $entry: $err"
 done
 # A long one is cut between characters, its length counted in characters.
 letters() { printf 'х%.0s' $(seq "$1"); }
