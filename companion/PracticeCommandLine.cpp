@@ -18,6 +18,7 @@
 #include "companion/linalg/RowOperationText.h"
 #include "companion/linalg/Variants.h"
 #include "companion/linalg/Work.h"
+#include "companion/markup/MoodleQuiz.h"
 #include "companion/markup/ReportFormats.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Win1251.h"
@@ -31,8 +32,10 @@ constexpr int kNotWritten = 1;
 constexpr int kBadInput = 2;
 
 constexpr const char* kUsage =
-    "  Kelvano_Act.exe --generate КІЛЬКІСТЬ --size MxN --kind unique|none|infinite|rank=R [--entries -9..9]\n"
-    "      [--denominator D] [--seed S] [--worked] --format text|html|latex|pdf|odt|docx|json\n"
+    "  Kelvano_Act.exe --generate КІЛЬКІСТЬ --size MxN --kind unique|none|infinite|rank=R [--rank R]\n"
+    "      [--entries -9..9] [--denominator D [--all-fractional]] [--distinct-answers] [--allow-trivial]\n"
+    "      [--seed S] [--worked] [--subject ТЕКСТ] [--topic ТЕКСТ] [--date ТЕКСТ] [--per-page N]\n"
+    "      --format text|html|latex|pdf|odt|docx|json|moodle-xml|gift\n"
     "      [--output ФАЙЛ] [--key ФАЙЛ] — варіанти завдань і ключ з відповідями;\n"
     "  Kelvano_Act.exe --check --matrix \"2 1; 1 3\" --rhs \"5; 10\" --answer \"1; 3\" — перевірка відповіді\n"
     "      (--answer none — «немає розв'язків», \"1 - 2*t1; t1\" — загальний розв'язок);\n"
@@ -41,9 +44,9 @@ constexpr const char* kUsage =
 
 // The options of each command.
 const OptionSet kGenerateOptions{
-    .withValue = {"--generate", "--size", "--kind", "--entries", "--denominator", "--seed", "--format", "--output",
-                  "--key"},
-    .flags = {"--worked"},
+    .withValue = {"--generate", "--size", "--kind", "--rank", "--entries", "--denominator", "--seed", "--format",
+                  "--output", "--key", "--subject", "--topic", "--date", "--per-page"},
+    .flags = {"--worked", "--all-fractional", "--distinct-answers", "--allow-trivial"},
 };
 const OptionSet kCheckOptions{.withValue = {"--matrix", "--rhs", "--answer"}, .flags = {"--check"}};
 const OptionSet kRowsOptions{.withValue = {"--method", "--matrix", "--rhs", "--ops", "--format", "--output"}, .flags = {}};
@@ -131,8 +134,12 @@ void WriteSheet(const std::vector<linalg::ReportLine>& lines, const std::string&
     else WriteTextFile(path, text);
 }
 
-std::string CheckedFormat(const std::string& format, bool jsonToo) {
-    if (kTextFormats.count(format) || kFileFormats.count(format) || (jsonToo && format == "json")) return format;
+// The formats --generate writes as one document with the answers inside it.
+const std::set<std::string> kAnsweredFormats = {"json", "moodle-xml", "gift"};
+
+std::string CheckedFormat(const std::string& format, bool answeredToo) {
+    if (kTextFormats.count(format) || kFileFormats.count(format) || (answeredToo && kAnsweredFormats.count(format)))
+        return format;
     throw std::invalid_argument("невідомий формат «" + format + "».");
 }
 
@@ -160,6 +167,15 @@ linalg::VariantRequest ReadRequest(const Options& values) {
     request.lowestEntry = Number(entries.substr(0, dots), "--entries");
     request.highestEntry = Number(entries.substr(dots + 2), "--entries");
     request.denominator = Number(ValueOr(values, "--denominator", "1"), "--denominator");
+    request.allFractional = values.count("--all-fractional") > 0;
+    request.distinctAnswers = values.count("--distinct-answers") > 0;
+    request.allowTrivial = values.count("--allow-trivial") > 0;
+    if (values.count("--rank")) {
+        if (request.kind != linalg::VariantKind::None && request.kind != linalg::VariantKind::Infinite)
+            throw std::invalid_argument("--rank — для --kind none або infinite (для інших — --kind rank=R).");
+        request.rank = Number(values.at("--rank"), "--rank");
+        if (request.rank < 1) throw std::invalid_argument("--rank: ранг — від 1.");
+    }
     const std::string seed = ValueOr(values, "--seed", "1");
     if (seed.empty() || seed.find_first_not_of("0123456789") != std::string::npos || seed.size() > 19)
         throw std::invalid_argument("--seed: потрібне ціле число від 0.");
@@ -191,11 +207,15 @@ int Generate(const std::vector<std::string>& arguments, char separator) {
     const std::string format = CheckedFormat(Required(values, "--format"), true);
     const std::string output = ValueOr(values, "--output", "");
     const std::vector<linalg::Variant> variants = linalg::GenerateVariants(request);
-    if (format == "json") {
-        if (values.count("--key")) throw std::invalid_argument("--format json уже містить відповіді: --key не потрібен.");
-        const std::string json = linalg::VariantsJson(request.seed, variants);
-        if (output.empty()) std::cout << json << std::flush;
-        else WriteTextFile(output, json);
+    if (kAnsweredFormats.count(format)) {
+        if (values.count("--key"))
+            throw std::invalid_argument("--format " + format + " уже містить відповіді: --key не потрібен.");
+        const std::string category = ValueOr(values, "--topic", "Kelvano/" + Required(values, "--size"));
+        const std::string document = format == "json"         ? linalg::VariantsJson(request.seed, variants)
+                                     : format == "moodle-xml" ? markup::MoodleXml(variants, category)
+                                                              : markup::Gift(variants, category);
+        if (output.empty()) std::cout << document << std::flush;
+        else WriteTextFile(output, document);
         return 0;
     }
     WriteSheet(linalg::TaskSheet(variants), format, output, separator);
