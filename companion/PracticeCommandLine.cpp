@@ -183,11 +183,24 @@ linalg::VariantRequest ReadRequest(const Options& values) {
     return request;
 }
 
+linalg::SheetLayout ReadLayout(const Options& values) {
+    linalg::SheetLayout layout;
+    layout.subject = ValueOr(values, "--subject", "");
+    layout.topic = ValueOr(values, "--topic", "");
+    layout.date = ValueOr(values, "--date", "");
+    if (values.count("--per-page")) {
+        layout.perPage = Number(values.at("--per-page"), "--per-page");
+        if (layout.perPage < 1) throw std::invalid_argument("--per-page: варіантів на сторінці — від 1.");
+    }
+    return layout;
+}
+
 // Each variant's worked Gauss–Jordan report, after its answer.
 std::vector<linalg::ReportLine> WorkedKey(const std::vector<linalg::Variant>& variants, char separator) {
     linalg::ReportBuilder key;
     for (const linalg::Variant& variant : variants) {
-        key.Append(linalg::AnswerKey({variant}));
+        key.Caption("Варіант " + std::to_string(variant.number) + " — відповідь");
+        linalg::AnswerLine(key, variant);
         linalg::TypedEntries entries;
         for (int i = 0; i < variant.system.Order(); ++i) {
             entries.a.emplace_back();
@@ -218,10 +231,11 @@ int Generate(const std::vector<std::string>& arguments, char separator) {
         else WriteTextFile(output, document);
         return 0;
     }
-    WriteSheet(linalg::TaskSheet(variants), format, output, separator);
+    const linalg::SheetLayout layout = ReadLayout(values);
+    WriteSheet(linalg::TaskSheet(variants, layout), format, output, separator);
     if (values.count("--key"))
-        WriteSheet(values.count("--worked") ? WorkedKey(variants, separator) : linalg::AnswerKey(variants), format,
-                   values.at("--key"), separator);
+        WriteSheet(values.count("--worked") ? WorkedKey(variants, separator) : linalg::AnswerKey(variants, layout),
+                   format, values.at("--key"), separator);
     return 0;
 }
 

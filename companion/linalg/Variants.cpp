@@ -382,7 +382,7 @@ std::string AnswerJson(const Solution& solution) {
            JsonList(directions, [](const std::vector<Rational>& d) { return JsonList(d, Quoted); }) + "}";
 }
 
-// "2x_1 − x_2 + 1/2·x_3 = 5".
+// "2x − y + 1/2·z = 5".
 std::string EquationMarkup(const LinearSystem& system, int row) {
     std::string text;
     for (int j = 0; j < system.Unknowns(); ++j) {
@@ -390,7 +390,7 @@ std::string EquationMarkup(const LinearSystem& system, int row) {
         if (sgn(c) == 0) continue;
         text += text.empty() ? (sgn(c) < 0 ? "−" : "") : (sgn(c) < 0 ? " − " : " + ");
         if (abs(c) != 1) text += FractionText(abs(c)) + (c.get_den() == 1 ? "" : "·");
-        text += UnknownMarkup(j);
+        text += UnknownName(j, system.Unknowns());
     }
     return (text.empty() ? "0" : text) + " = " + SignedFraction(system.B()[row]);
 }
@@ -428,36 +428,76 @@ std::string VariantsJson(std::uint64_t seed, const std::vector<Variant>& variant
     return json + "\n]}\n";
 }
 
-std::vector<ReportLine> TaskSheet(const std::vector<Variant>& variants) {
+namespace {
+
+// "Предмет: Алгебра. Тема: Системи. Дата: 18.12.2026." with the parts given.
+std::string TitleText(const SheetLayout& layout) {
+    std::string text;
+    const auto add = [&](const char* label, const std::string& value) {
+        if (!value.empty()) text += (text.empty() ? "" : " ") + std::string(label) + ": " + value + ".";
+    };
+    add("Предмет", layout.subject);
+    add("Тема", layout.topic);
+    add("Дата", layout.date);
+    return text;
+}
+
+// The lines from `first` on, but the last, kept with the next: one card.
+void KeepTogether(std::vector<ReportLine>& lines, size_t first) {
+    for (size_t i = first; i + 1 < lines.size(); ++i) lines[i].keepWithNext = true;
+}
+
+constexpr const char* kCutLine = "- - - - - - - - - - - - - - - - - - - - - - лінія відрізу - - - - - - - - - - - - - - - - - - - - - -";
+// Lines left for the working, besides one per equation.
+constexpr int kRoomLines = 4;
+
+}  // namespace
+
+std::vector<ReportLine> TaskSheet(const std::vector<Variant>& variants, const SheetLayout& layout) {
     ReportBuilder sheet;
-    for (const Variant& variant : variants) {
+    const std::string title = TitleText(layout);
+    for (size_t v = 0; v < variants.size(); ++v) {
+        const Variant& variant = variants[v];
+        const bool newPage = layout.perPage > 0 && v > 0 && v % layout.perPage == 0;
+        if (layout.perPage > 0 && v > 0 && !newPage) sheet.Sentence(kCutLine);
+        const size_t first = sheet.lines.size();
         sheet.Caption("Варіант " + std::to_string(variant.number));
+        sheet.lines.back().pageBreakBefore = newPage;
+        if (!title.empty()) sheet.Sentence(title);
+        sheet.Sentence("Прізвище, ім'я, група: ____________________________________________");
         sheet.Sentence("Розв'яжіть систему рівнянь:");
         for (int row = 0; row < variant.system.Order(); ++row) sheet.Display().Text(EquationMarkup(variant.system, row));
-        sheet.Blank();
+        for (int k = 0; k < variant.system.Order() + kRoomLines; ++k) sheet.Blank();
+        KeepTogether(sheet.lines, first);
     }
     return sheet.lines;
 }
 
-std::vector<ReportLine> AnswerKey(const std::vector<Variant>& variants) {
-    ReportBuilder key;
-    for (const Variant& variant : variants) {
-        key.Caption("Варіант " + std::to_string(variant.number) + " — відповідь");
-        const Solution& solution = variant.solution;
-        const int unknowns = variant.system.Unknowns();
-        key.Sentence("rank A = " + std::to_string(variant.rank) + ", rank (A | b) = " +
-                     std::to_string(variant.rank + (solution.kind == Solution::Kind::None ? 1 : 0)) + ".");
-        switch (solution.kind) {
-        case Solution::Kind::None: key.Verdict("Система не має розв'язків"); break;
-        case Solution::Kind::Unique: key.Verdict("Єдиний розв'язок:"); break;
-        case Solution::Kind::Infinite: key.Verdict("Загальний розв'язок (параметри t — будь-які числа):"); break;
-        }
-        for (int j = 0; j < static_cast<int>(solution.unknowns.size()) && j < unknowns; ++j) {
-            DisplayBuilder line = key.Answer().Text(UnknownMarkup(j) + " = ");
-            WriteExpression(line, solution.unknowns[j], ParameterMarkup);
-        }
-        key.Blank();
+void AnswerLine(ReportBuilder& key, const Variant& variant) {
+    const Solution& solution = variant.solution;
+    const int unknowns = variant.system.Unknowns();
+    DisplayBuilder line = key.Display().Text("Варіант " + std::to_string(variant.number) + ":  ");
+    if (solution.kind == Solution::Kind::None) {
+        line.Text("немає розв'язків");
+        return;
     }
+    for (int j = 0; j < static_cast<int>(solution.unknowns.size()) && j < unknowns; ++j) {
+        line.Text((j > 0 ? ",  " : "") + UnknownName(j, unknowns) + " = ");
+        WriteExpression(line, solution.unknowns[j], [unknowns](int k) { return ParameterName(k, unknowns); });
+    }
+}
+
+std::vector<ReportLine> AnswerKey(const std::vector<Variant>& variants, const SheetLayout& layout) {
+    ReportBuilder key;
+    key.Caption("Відповіді");
+    const std::string title = TitleText(layout);
+    if (!title.empty()) key.Sentence(title);
+    bool general = false;
+    for (const Variant& variant : variants) {
+        AnswerLine(key, variant);
+        general = general || variant.solution.kind == Solution::Kind::Infinite;
+    }
+    if (general) key.Sentence("Параметри загального розв'язку — будь-які числа.");
     return key.lines;
 }
 

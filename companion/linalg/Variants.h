@@ -89,9 +89,24 @@ std::vector<Variant> GenerateVariants(const VariantRequest& request);
 // [[…], …]} and no solution's is "none"; every number an exact text "-1/2".
 std::string VariantsJson(std::uint64_t seed, const std::vector<Variant>& variants);
 
-// The task sheet: "Варіант k" and its system as equations, for every variant.
-std::vector<ReportLine> TaskSheet(const std::vector<Variant>& variants);
-// The key: each variant's ranks and answer.
-std::vector<ReportLine> AnswerKey(const std::vector<Variant>& variants);
+// How a task sheet is laid out on paper.
+struct SheetLayout {
+    // The title block on every variant, each part left out when empty.
+    std::string subject, topic, date;
+    // Variants on a page, with a cut line between them; 0: as many as fit.
+    int perPage = 0;
+};
+
+// The task sheet. Each variant is a card kept on one page: "Варіант k", the
+// title block, the line for the student's name and group, the system (its
+// unknowns named as the worked reports name them: x, y, z up to three, then
+// x₁ … x₆), and room to write the solution.
+std::vector<ReportLine> TaskSheet(const std::vector<Variant>& variants, const SheetLayout& layout = {});
+// The compact key: a heading, then one line per variant with its answer,
+// "Варіант 3: x = 2, y = −1/2" (a general solution in t, s, u or t₁ …,
+// or "немає розв'язків").
+std::vector<ReportLine> AnswerKey(const std::vector<Variant>& variants, const SheetLayout& layout = {});
+// That key line of one variant, for a key that goes on to work it.
+void AnswerLine(ReportBuilder& key, const Variant& variant);
 
 }  // namespace linalg

@@ -1,6 +1,7 @@
 #include "companion/markup/MoodleQuiz.h"
 
 #include "companion/linalg/RationalText.h"
+#include "companion/linalg/Worked.h"
 #include "companion/markup/MathMl.h"
 
 namespace markup {
@@ -17,12 +18,23 @@ std::string Magnitude(const linalg::Rational& value) {
     return Element("mfrac", Element("mn", magnitude.get_num().get_str()) + Element("mn", magnitude.get_den().get_str()));
 }
 
-std::string UnknownMathMl(int unknown) {
+// The unknowns as the task sheet and the worked reports name them: x, y, z
+// up to three, then x₁ … x₆.
+std::string UnknownMathMl(int unknown, int unknowns) {
+    if (unknowns <= 3) return Element("mi", linalg::UnknownName(unknown, unknowns));
     return Element("msub", Element("mi", "x") + Element("mn", std::to_string(unknown + 1)));
 }
 
-// "x<sub>2</sub>" for prose in HTML.
-std::string UnknownHtml(int unknown) { return "x<sub>" + std::to_string(unknown + 1) + "</sub>"; }
+// "y" or "x<sub>4</sub>" for prose in HTML.
+std::string UnknownHtml(int unknown, int unknowns) {
+    if (unknowns <= 3) return linalg::UnknownName(unknown, unknowns);
+    return "x<sub>" + std::to_string(unknown + 1) + "</sub>";
+}
+
+// "y" or "x4" for a question's name.
+std::string UnknownPlain(int unknown, int unknowns) {
+    return unknowns <= 3 ? linalg::UnknownName(unknown, unknowns) : "x" + std::to_string(unknown + 1);
+}
 
 // The value as a text in a sentence: "−3/4".
 std::string ValueText(const linalg::Rational& value) {
@@ -33,7 +45,8 @@ std::string ValueText(const linalg::Rational& value) {
 std::string AnswerHtml(const linalg::Solution& solution) {
     std::string text;
     for (size_t j = 0; j < solution.unknowns.size(); ++j)
-        text += (j > 0 ? ", " : "") + UnknownHtml(static_cast<int>(j)) + " = " + ValueText(solution.unknowns[j].constant);
+        text += (j > 0 ? ", " : "") + UnknownHtml(static_cast<int>(j), static_cast<int>(solution.unknowns.size())) +
+                " = " + ValueText(solution.unknowns[j].constant);
     return text;
 }
 
@@ -112,7 +125,7 @@ std::string SystemMathMl(const linalg::LinearSystem& system) {
             if (sgn(c) != 0) {
                 const std::string minus = Element("mo", "−");
                 if (!leading) sign = Element("mo", sgn(c) < 0 ? "−" : "+");
-                term = (leading && sgn(c) < 0 ? minus : "") + (abs(c) == 1 ? "" : Magnitude(c)) + UnknownMathMl(j);
+                term = (leading && sgn(c) < 0 ? minus : "") + (abs(c) == 1 ? "" : Magnitude(c)) + UnknownMathMl(j, unknowns);
                 leading = false;
             }
             if (j > 0) cells += Element("mtd", sign);
@@ -150,7 +163,7 @@ std::string MoodleXml(const std::vector<linalg::Variant>& variants, const std::s
         if (solution.kind == linalg::Solution::Kind::Unique) {
             std::string fields;
             for (size_t j = 0; j < solution.unknowns.size(); ++j)
-                fields += "<p>" + UnknownHtml(static_cast<int>(j)) + " = " + ClozeField(solution.unknowns[j].constant) +
+                fields += "<p>" + UnknownHtml(static_cast<int>(j), variant.system.Unknowns()) + " = " + ClozeField(solution.unknowns[j].constant) +
                           "</p>";
             xml += XmlQuestionStart("cloze", VariantName(variant), Prompt(variant) + kHowToType + fields,
                                     "<p>" + AnswerHtml(solution) + "</p>") +
@@ -181,8 +194,8 @@ std::string Gift(const std::vector<linalg::Variant>& variants, const std::string
                 const std::string answer =
                     decimal.empty() ? "=" + GiftEscaped((sgn(value) < 0 ? "-" : "") + linalg::FractionText(abs(value)))
                                     : "#" + GiftEscaped(decimal) + ":0";
-                gift += "::" + GiftEscaped(VariantName(variant) + ", x" + std::to_string(j + 1)) + "::[html]" +
-                        GiftEscaped(prompt + kHowToType + "<p>Запишіть " + UnknownHtml(static_cast<int>(j)) + ".</p>") +
+                gift += "::" + GiftEscaped(VariantName(variant) + ", " + UnknownPlain(static_cast<int>(j), variant.system.Unknowns())) + "::[html]" +
+                        GiftEscaped(prompt + kHowToType + "<p>Запишіть " + UnknownHtml(static_cast<int>(j), variant.system.Unknowns()) + ".</p>") +
                         "{" + answer + "}\n\n";
             }
         } else {

@@ -240,7 +240,9 @@ def check_gift(shape, variants):
             fail(f"{where}: no ::name::[html]")
             continue
         name = gift_split(match.group(1))[0]
-        wanted = f"Варіант {variant['number']}" + ("" if unknown is None else f", x{unknown + 1}")
+        # The unknowns named as on the sheet: x, y, z up to three, then x1 … x6.
+        unknown_name = "xyz"[unknown] if unknown is not None and columns <= 3 else f"x{(unknown or 0) + 1}"
+        wanted = f"Варіант {variant['number']}" + ("" if unknown is None else ", " + unknown_name)
         if name != wanted:
             fail(f"{where}: named {name!r}")
         plain, specials = gift_split(match.group(2))
