@@ -7,13 +7,15 @@
 //   Kelvano_Act.exe --check --matrix "2 1; 1 3" --rhs "5; 10" --answer "1; 3"
 //   Kelvano_Act.exe --method rows --matrix "1 2; 3 4" --rhs "5; 6" --ops "R2 - 3R1 -> R2; -1/2 R2 -> R2"
 //
-// --generate COUNT --size MxN --kind unique|none|infinite|rank=R
-//   [--entries -9..9] [--denominator D] [--seed S] [--worked]
-//   --format text|html|latex|pdf|odt|docx|json [--output FILE] [--key FILE]:
+// --generate COUNT --size MxN --kind unique|none|infinite|rank=R [--rank R]
+//   [--entries -9..9] [--denominator D [--all-fractional]] [--distinct-answers]
+//   [--allow-trivial] [--seed S] [--worked] [--subject T] [--topic T]
+//   [--date T] [--per-page N]
+//   --format text|html|latex|pdf|odt|docx|json|moodle-xml|gift [--output FILE] [--key FILE]:
 //   the task sheet (standard output, or FILE) and the answer key (--key FILE,
 //   in the same format; --worked adds each variant's Gauss–Jordan report to
-//   it); json is one document with the answers in it. pdf, odt and docx need
-//   --output.
+//   it); json, moodle-xml and gift are one document with the answers in it.
+//   pdf, odt and docx need --output.
 // --check --matrix … --rhs … --answer "1; -2; 1/2" | none | "1 - 2*t1; t1; 3":
 //   the verdict and its reason; exit 0 right, 1 wrong, 2 a bad entry.
 // --method rows --matrix … [--rhs …] --ops "op; op; …" [--format …]: the
