@@ -1,6 +1,7 @@
 #include "companion/AxisTicks.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -35,7 +36,15 @@ std::vector<AxisTick> AxisTicks(double low, double high, char separator) {
     return ticks;
 }
 
+QString PowerOfTen(int exponent) {
+    static const char* const kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    QString power = QStringLiteral("10");
+    if (exponent < 0) power += QString::fromUtf8("⁻");
+    for (const QChar digit : QString::number(std::abs(exponent))) power += QString::fromUtf8(kSuperscripts[digit.digitValue()]);
+    return power;
+}
+
 QString AxisName(const QString& name, int exponent) {
     if (exponent == 0) return name;
-    return name + QString::fromUtf8(", ×1E") + QString::number(exponent);
+    return name + QString::fromUtf8(", ·") + PowerOfTen(exponent);
 }

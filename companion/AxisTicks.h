@@ -20,6 +20,9 @@ struct AxisTick {
 
 std::vector<AxisTick> AxisTicks(double low, double high, char decimalSeparator);
 
+// "10⁻²⁰⁰": a power of ten as a textbook writes it, superscript digits and the typographic minus.
+QString PowerOfTen(int exponent);
+
 // An axis's name with the power of ten its numbers count in: "x", or
-// "x, ×1E-200" when the picture draws 10^-200 as 1.
+// "x, ·10⁻²⁰⁰" when the picture draws 10^-200 as 1.
 QString AxisName(const QString& name, int exponent);

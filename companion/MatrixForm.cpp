@@ -9,12 +9,14 @@
 #include <QTimer>
 
 #include "app/frame/Application.h"
+#include "companion/Announcer.h"
 #include "companion/CompanionDesktop.h"
 #include "companion/KeptSystem.h"
 #include "companion/ReportFiles.h"
 #include "companion/SystemPicture.h"
 #include "companion/markup/HtmlReport.h"
 #include "companion/markup/RtfReport.h"
+#include "companion/linalg/Spoken.h"
 #include "components/QtText.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/Exceptions.h"
@@ -87,8 +89,10 @@ void TMatrixForm::Run(linalg::Method method) {
     try {
         auto report =
             std::make_unique<linalg::WorkedReport>(linalg::Work(method, Entries(), rtl::DecimalSeparator(), Detail()));
-        ResultMemo->SetReport(report->Lines(), linalg::NumberStyle(rtl::DecimalSeparator()));
+        const linalg::NumberStyle style(rtl::DecimalSeparator());
+        ResultMemo->SetReport(report->Lines(), style);
         Picture->Show(*report, rtl::DecimalSeparator());
+        announcer_->Tell(QString::fromStdString(linalg::SpokenConclusion(report->Lines(), style)));
         shownReport_ = std::move(report);
         reportKept_ = false;
     } catch (const linalg::PlacedEntryError& error) {
@@ -100,6 +104,8 @@ void TMatrixForm::Run(linalg::Method method) {
         throw;
     }
 }
+
+const QString& TMatrixForm::Announced() const { return announcer_->Told(); }
 
 linalg::Detail TMatrixForm::Detail() const {
     return FullReportButton->isChecked() ? linalg::Detail::Full : linalg::Detail::Short;

@@ -29,6 +29,7 @@
 #include "components/TLabel.h"
 #include "components/TStringGrid.h"
 
+class Announcer;
 class PracticePanel;
 class QPrinter;
 class QRadioButton;
@@ -69,8 +70,11 @@ public:
     ui::TBitBtn* ButtonOf(linalg::Method method) const;
     linalg::Detail Detail() const;
 
-    // Runs a method on the entries on screen and shows its report.
+    // Runs a method on the entries on screen and shows its report; a screen
+    // reader is told what the report concludes (its verdict and answer).
     void Run(linalg::Method method);
+    // What a screen reader was last told; "" before any.
+    const QString& Announced() const;
     // Empties every cell and field, and the report.
     void ClearClick(ui::TObject* Sender);
     // The companion's help page, through the desktop (also F1).
@@ -136,4 +140,5 @@ private:
     // are, so that changes during their destruction reach no half-destroyed form.
     QObject systemWatch_;
     std::unique_ptr<QObject> keys_;  // the window's key handling
+    std::unique_ptr<Announcer> announcer_;
 };

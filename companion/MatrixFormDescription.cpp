@@ -4,8 +4,10 @@
 // here are only their designed sizes.
 
 #include <QSpinBox>
+#include <QTableView>
 
 #include "companion/MatrixForm.h"
+#include "components/ClassicStyle.h"
 #include "components/StoredDescription.h"
 
 namespace {
@@ -42,6 +44,7 @@ void TMatrixForm::LoadStoredDescription() {
          .caption = "Матриця A"});
     CoefficientGrid = Create<ui::TStringGrid>({.name = "CoefficientGrid", .bounds = {0, 0, 135, 60},
          .tabOrder = 1, .accessibleName = "Коефіцієнти", .colCount = 2, .rowCount = 2, .defaultRowHeight = 25});
+    CoefficientGrid->View()->setProperty(ui::kMarkCutCells, true);
     RightHandSidesLabel = Create<ui::TLabel>({.name = "RightHandSidesLabel", .bounds = {0, 0, 3, 13},
          .caption = "Вільні члени b"});
     for (int row = 0; row < linalg::kLargestSize; ++row)

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "companion/Announcer.h"
 #include "companion/FlowLayout.h"
 #include "companion/KeptSystem.h"
 #include "companion/MatrixForm.h"
@@ -136,6 +137,7 @@ void TMatrixForm::LayOut() {
         ResultTabs->setCurrentIndex(0);
     }, ResultTabs);
     ResultTabs->addTab(Practice, QString::fromUtf8("Практика"));
+    announcer_ = std::make_unique<Announcer>(client);
 
     auto* whole = new QVBoxLayout(client);
     whole->addWidget(TitleLabel->Widget(), 0, Qt::AlignHCenter);

@@ -13,12 +13,14 @@
 #include <QVBoxLayout>
 #include <sstream>
 
+#include "companion/Announcer.h"
 #include "companion/ReportFiles.h"
 #include "companion/WrappingRow.h"
 #include "companion/linalg/AnswerCheck.h"
 #include "companion/linalg/ExactNumber.h"
 #include "companion/linalg/LinearSystem.h"
 #include "companion/linalg/Render.h"
+#include "companion/linalg/Spoken.h"
 #include "companion/linalg/RowOperationText.h"
 #include "companion/linalg/StepCheck.h"
 #include "rtl/DecimalSeparator.h"
@@ -80,6 +82,7 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
     notation.setFamily(QStringLiteral("DejaVu Sans"));
     setFont(notation);
     ShapeBox = new QComboBox(this);
+    ShapeBox->setAccessibleName(QString::fromUtf8("Що зводити"));
     for (const ShapeChoice& choice : kShapes) ShapeBox->addItem(QString::fromUtf8(choice.caption));
     StartButton = Button("Почати", this, [this] { Start(); });
 
@@ -90,7 +93,10 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
     SourceBox = new QSpinBox(this);
     TargetBox->setPrefix(QStringLiteral("i = "));
     SourceBox->setPrefix(QStringLiteral("j = "));
+    TargetBox->setAccessibleName(QString::fromUtf8("Рядок i, що змінюється"));
+    SourceBox->setAccessibleName(QString::fromUtf8("Рядок j"));
     FactorEdit = Edit("k", this);
+    FactorEdit->setAccessibleName(QString::fromUtf8("Множник k"));
     FactorEdit->setMaximumWidth(60);
     ApplyButton = Button("Застосувати", this, [this] { ApplyPicked(); });
     OperationEdit = Edit("або введіть: R2 - 3R1 -> R2", this);
@@ -127,15 +133,19 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
     });
 
     ChainView = new ReportView(this);
+    ChainView->setAccessibleName(QString::fromUtf8("Ланцюжок перетворень"));
     MessageLabel = new QLabel(this);
     MessageLabel->setWordWrap(true);
     MessageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     AnswerEdit = Edit("1; -2; 1/2   або   немає розв'язків   або   1 - 2t1; t1; 3", this);
+    AnswerEdit->setAccessibleName(QString::fromUtf8("Відповідь"));
     CheckAnswerButton = Button("Перевірити відповідь", this, [this] { CheckAnswer(); });
     connect(AnswerEdit, &QLineEdit::returnPressed, this, [this] { CheckAnswer(); });
     StepOperationEdit = Edit("R2 - 3R1 -> R2", this);
     StepMatrixEdit = Edit("матриця після нього: 1 2 5; 0 -2 -9", this);
+    StepOperationEdit->setAccessibleName(QString::fromUtf8("Крок: перетворення"));
+    StepMatrixEdit->setAccessibleName(QString::fromUtf8("Крок: матриця після перетворення"));
     CheckStepButton = Button("Перевірити крок", this, [this] { CheckStep(); });
     connect(StepMatrixEdit, &QLineEdit::returnPressed, this, [this] { CheckStep(); });
 
@@ -161,8 +171,13 @@ PracticePanel::PracticePanel(std::function<linalg::TypedEntries()> entries, std:
     whole->addWidget(MessageLabel);
     whole->addLayout(row({Label("Відповідь:", this), AnswerEdit, CheckAnswerButton}, AnswerEdit));
     whole->addLayout(row({Label("Крок:", this), StepOperationEdit, StepMatrixEdit, CheckStepButton}, StepMatrixEdit));
+    announcer_ = std::make_unique<Announcer>(this);
     UpdateControls();
 }
+
+PracticePanel::~PracticePanel() = default;
+
+const QString& PracticePanel::Announced() const { return announcer_->Told(); }
 
 std::optional<linalg::LinearSystem> PracticePanel::System() const {
     if (kShapes[ShapeBox->currentIndex()].shape != linalg::PracticeShape::System) return std::nullopt;
@@ -246,12 +261,27 @@ void PracticePanel::Redo() {
     ShowChain();
 }
 
-void PracticePanel::ShowChain() {
+void PracticePanel::ShowChain(const std::vector<linalg::ReportLine>& verdict) {
     const linalg::NumberStyle style(rtl::DecimalSeparator());
-    ChainView->SetReport(chain_->Chain(), style);  // what it means goes below, in the message
+    const std::vector<linalg::ReportLine> chain = chain_->Chain();
+    ChainView->SetReport(chain, style);  // what it means goes below, in the message
     ChainView->verticalScrollBar()->setValue(ChainView->verticalScrollBar()->maximum());  // the newest step in view
-    Say(chain_->Meaning(), false);
+    const std::vector<linalg::ReportLine> meaning = chain_->Meaning();
+    Say(meaning, false);
+    // The newest step is its operation and the matrix after it; at the start, the matrix alone.
+    std::vector<linalg::ReportLine> told = verdict;
+    told.insert(told.end(), chain.end() - (chain_->Steps().empty() ? 1 : 2), chain.end());
+    told.insert(told.end(), meaning.begin(), meaning.end());
+    Tell(told);
     UpdateControls();
+}
+
+void PracticePanel::Tell(const std::vector<linalg::ReportLine>& lines) {
+    const linalg::NumberStyle style(rtl::DecimalSeparator());
+    std::vector<std::string> spoken;
+    for (const linalg::ReportLine& line : lines)
+        for (std::string& said : linalg::SpokenLines(line, style)) spoken.push_back(std::move(said));
+    announcer_->Tell(QString::fromStdString(linalg::SpokenSentence(spoken)));
 }
 
 void PracticePanel::Say(const std::vector<linalg::ReportLine>& lines, bool fault) {
@@ -266,6 +296,7 @@ void PracticePanel::Refuse(const std::string& reason) {
     linalg::ReportBuilder said;
     said.Sentence(reason);
     Say(said.lines, true);
+    Tell(said.lines);
 }
 
 QString PracticePanel::Message() const { return MessageLabel->text(); }
@@ -283,6 +314,7 @@ void PracticePanel::CheckAnswer() {
         said.Sentence(verdict.verdict);
         for (const std::string& reason : verdict.reasons) said.Sentence(reason);
         Say(said.lines, !verdict.Right());
+        Tell(said.lines);
     } catch (const linalg::AnswerFormatError& error) {
         Refuse(error.what());
     }
@@ -297,13 +329,15 @@ void PracticePanel::CheckStep() {
         const linalg::Matrix typed =
             linalg::CoefficientMatrixFromTexts(MatrixTexts(StepMatrixEdit->text().toStdString()), rtl::DecimalSeparator());
         const linalg::StepVerdict verdict = linalg::CheckStep(before, operation, typed);
-        if (verdict.right) {
-            chain_->Apply(operation);
-            ShowChain();
-        }
         linalg::ReportBuilder said;
         said.Sentence(verdict.verdict);
         if (!verdict.right) said.Sentence(verdict.arithmetic);
+        if (verdict.right) {
+            chain_->Apply(operation);
+            ShowChain(said.lines);
+        } else {
+            Tell(said.lines);
+        }
         Say(said.lines, !verdict.right);
     } catch (const linalg::RowOperationError& error) {
         Refuse(error.what());

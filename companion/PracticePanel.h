@@ -13,12 +13,14 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "companion/ReportView.h"
 #include "companion/linalg/PracticeChain.h"
 #include "companion/linalg/Work.h"
 
+class Announcer;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +33,7 @@ public:
     // shows the worked report of a method on them.
     PracticePanel(std::function<linalg::TypedEntries()> entries, std::function<void(linalg::Method)> compare,
                   QWidget* parent);
+    ~PracticePanel() override;
 
     QComboBox* ShapeBox = nullptr;     // A, (A | b), (A | E)
     QPushButton* StartButton = nullptr;
@@ -68,11 +71,17 @@ public:
     // The message below the chain as shown, and whether it tells of a fault.
     QString Message() const;
     bool MessageIsFault() const { return fault_; }
+    // What a screen reader was last told: a step taken with the matrix it
+    // gives and what that means, a refusal, a verdict; "" before any.
+    const QString& Announced() const;
 
 private:
     void Apply(const std::function<linalg::RowOperation(int rows)>& read);
-    void ShowChain();
+    // The chain on screen and told to a screen reader: the verdict given,
+    // the newest step with its matrix, and what the matrix means.
+    void ShowChain(const std::vector<linalg::ReportLine>& verdict = {});
     void Say(const std::vector<linalg::ReportLine>& lines, bool fault);
+    void Tell(const std::vector<linalg::ReportLine>& lines);
     void Refuse(const std::string& reason);
     void UpdateControls();
     std::optional<linalg::LinearSystem> System() const;
@@ -81,4 +90,5 @@ private:
     std::function<void(linalg::Method)> compare_;
     std::optional<linalg::PracticeChain> chain_;
     bool fault_ = false;
+    std::unique_ptr<Announcer> announcer_;
 };

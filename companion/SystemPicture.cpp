@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "companion/AxisTicks.h"
 
@@ -119,7 +120,30 @@ QPointF SystemPicture::OnWidget(const ScenePoint& point) const {
             area.center().y() - (point[1] - scene_.centre[1]) * scale};
 }
 
+bool SystemPicture::DrawLabel(QPainter& painter, const QString& text, const std::vector<QPointF>& topLefts,
+                              Label label) const {
+    const QFontMetricsF metrics(font());
+    const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+    const auto free = [&](const QRectF& box) {
+        return std::none_of(labels_.begin(), labels_.end(), [&](const QRectF& drawn) { return drawn.intersects(box); });
+    };
+    std::optional<QRectF> place;
+    for (const QPointF& topLeft : topLefts)
+        if (free(QRectF(topLeft, size))) {
+            place = QRectF(topLeft, size);
+            break;
+        }
+    if (!place) {
+        if (label == Label::Optional || topLefts.empty()) return false;
+        place = QRectF(topLefts.front(), size);
+    }
+    painter.drawText(QPointF(place->left(), place->top() + metrics.ascent()), text);
+    labels_.push_back(*place);
+    return true;
+}
+
 void SystemPicture::paintEvent(QPaintEvent*) {
+    labels_.clear();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     DrawText(painter);
@@ -162,27 +186,31 @@ void SystemPicture::DrawPlaneAxes(QPainter& painter) const {
     painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
     if (low[1] <= 0 && 0 <= high[1]) painter.drawLine(OnWidget({low[0], 0, 0}), OnWidget({high[0], 0, 0}));
     if (low[0] <= 0 && 0 <= high[0]) painter.drawLine(OnWidget({0, low[1], 0}), OnWidget({0, high[1], 0}));
-    // Numbers along the bottom and the left edge, whole pixels so that they draw crisp.
+    // The names first, each where no number is, then the numbers along the
+    // bottom and the left edge, whole pixels so that they draw crisp; a
+    // number that would meet a name is left out.
     painter.setPen(Qt::black);
+    const QString x = AxisName(QStringLiteral("x"), scene_.exponent), y = AxisName(QStringLiteral("y"), scene_.exponent);
+    const double line = metrics.lineSpacing();
+    const double xWidth = metrics.horizontalAdvance(x);
+    DrawLabel(painter, x,
+              {QPointF(frame.right() - xWidth, frame.bottom() + 4 + line), QPointF(frame.right() - xWidth, frame.bottom() + 4 + 2 * line)},
+              Label::Needed);
+    DrawLabel(painter, y, {QPointF(frame.left() + 4, frame.top() - line - 2)}, Label::Needed);
     for (const AxisTick& tick : AxisTicks(low[0], high[0], separator_)) {
         const QPointF at = OnWidget({tick.at, low[1], 0});
         painter.drawLine(at, at + QPointF(0, 4));
         const int width = metrics.horizontalAdvance(tick.label);
-        painter.drawText(QPoint(int(std::lround(at.x())) - width / 2, int(frame.bottom()) + 4 + metrics.ascent()),
-                         tick.label);
+        DrawLabel(painter, tick.label, {QPointF(int(std::lround(at.x())) - width / 2, int(frame.bottom()) + 4)}, Label::Optional);
     }
     for (const AxisTick& tick : AxisTicks(low[1], high[1], separator_)) {
         const QPointF at = OnWidget({low[0], tick.at, 0});
         painter.drawLine(at, at - QPointF(4, 0));
         const int width = metrics.horizontalAdvance(tick.label);
-        painter.drawText(QPoint(int(frame.left()) - 6 - width, int(std::lround(at.y())) + metrics.ascent() / 2),
-                         tick.label);
+        DrawLabel(painter, tick.label,
+                  {QPointF(int(frame.left()) - 6 - width, int(std::lround(at.y())) + metrics.ascent() / 2 - metrics.ascent())},
+                  Label::Optional);
     }
-    const QString x = AxisName(QStringLiteral("x"), scene_.exponent), y = AxisName(QStringLiteral("y"), scene_.exponent);
-    painter.drawText(QPointF(frame.right() - metrics.horizontalAdvance(x), frame.bottom() + 4 + metrics.lineSpacing() +
-                                                                               metrics.ascent()),
-                     x);
-    painter.drawText(QPointF(frame.left() + 4, frame.top() - metrics.descent() - 2), y);
 }
 
 // Each line across the frame: two far points of it, clipped. A line that is
@@ -228,7 +256,12 @@ void SystemPicture::DrawCommonPoint(QPainter& painter) const {
     painter.setBrush(Qt::black);
     painter.drawEllipse(at, 4, 4);
     painter.setBrush(Qt::NoBrush);
-    painter.drawText(at + QPointF(8, -8), scene_.pointText);
+    const QFontMetricsF metrics(font());
+    const QSizeF size(metrics.horizontalAdvance(scene_.pointText), metrics.height());
+    DrawLabel(painter, scene_.pointText,
+              {at + QPointF(8, -8 - size.height()), at + QPointF(8, 8), at + QPointF(-8 - size.width(), -8 - size.height()),
+               at + QPointF(-8 - size.width(), 8)},
+              Label::Needed);
 }
 
 void SystemPicture::mousePressEvent(QMouseEvent* event) {

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "companion/SystemScene.h"
 
@@ -39,6 +40,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // Where the numbers and names of the axes and the common point's
+    // coordinates were drawn at the last paint: no two of them meet.
+    const std::vector<QRectF>& LabelRects() const { return labels_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -55,6 +60,12 @@ private:
     void DrawSpace(QPainter& painter) const;
     void DrawSpaceAxes(QPainter& painter) const;
     void DrawCommonPoint(QPainter& painter) const;
+    // Draws a label with its box's top left at the first of the places given
+    // where it meets no label drawn before. With no such place it is drawn at
+    // the first when it must be (a name), and left out when it may be (a
+    // number among crowded numbers). Returns whether it was drawn.
+    enum class Label { Needed, Optional };
+    bool DrawLabel(QPainter& painter, const QString& text, const std::vector<QPointF>& topLefts, Label label) const;
     // The scene's point in the turned view: x to the right, y up, z towards the viewer, in drawing units.
     ScenePoint Turned(const ScenePoint& point) const;
 
@@ -62,4 +73,5 @@ private:
     char separator_ = '.';
     double yaw_ = 0, pitch_ = 0;
     QPoint dragFrom_;
+    mutable std::vector<QRectF> labels_;
 };

@@ -133,8 +133,8 @@ void SystemPicture::DrawSpaceAxes(QPainter& painter) const {
     const QPointF middle = OnWidget(scene_.centre);
     const QString names[] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
     const double span = 2 * scene_.halfSpan;
+    ScenePoint from[3]{}, to[3]{};
     for (int axis = 0; axis < 3; ++axis) {
-        ScenePoint from{}, to{};
         double best = -INFINITY;
         for (int sides = 0; sides < 4; ++sides) {
             ScenePoint start{scene_.centre[0] - scene_.halfSpan, scene_.centre[1] - scene_.halfSpan,
@@ -146,14 +146,31 @@ void SystemPicture::DrawSpaceAxes(QPainter& painter) const {
             end[axis] += span;
             const QPointF halfway = (OnWidget(start) + OnWidget(end)) / 2;
             const double score = axis == 2 ? -halfway.x() : halfway.y();
-            if (score > best) best = score, from = start, to = end;
+            if (score > best) best = score, from[axis] = start, to[axis] = end;
         }
         painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
-        painter.drawLine(OnWidget(from), OnWidget(to));
-        painter.setPen(Qt::black);
-        for (const AxisTick& tick : AxisTicks(from[axis], to[axis], separator_)) {
-            if (tick.at - from[axis] < 0.05 * span || to[axis] - tick.at < 0.05 * span) continue;
-            ScenePoint at = from;
+        painter.drawLine(OnWidget(from[axis]), OnWidget(to[axis]));
+    }
+    // The names first, each beyond its edge's end and moved on along it or
+    // aside until it meets no other label; then the numbers, each left out
+    // where it would meet a name or another number.
+    painter.setPen(Qt::black);
+    for (int axis = 0; axis < 3; ++axis) {
+        const QString name = AxisName(names[axis], scene_.exponent);
+        const QPointF start = OnWidget(from[axis]), stop = OnWidget(to[axis]);
+        const QSizeF size(metrics.horizontalAdvance(name), metrics.height());
+        std::vector<QPointF> places;
+        for (const double beyond : {0.08, 0.16, 0.26, 0.38})
+            for (const double aside : {0.0, -1.0, 1.0}) {
+                const QPointF centre = stop + (stop - start) * beyond + QPointF(0, aside * size.height());
+                places.push_back(centre - QPointF(size.width() / 2, size.height() / 2));
+            }
+        DrawLabel(painter, name, places, Label::Needed);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const AxisTick& tick : AxisTicks(from[axis][axis], to[axis][axis], separator_)) {
+            if (tick.at - from[axis][axis] < 0.05 * span || to[axis][axis] - tick.at < 0.05 * span) continue;
+            ScenePoint at = from[axis];
             at[axis] = tick.at;
             const QPointF onWidget = OnWidget(at);
             QPointF outward = onWidget - middle;
@@ -161,10 +178,8 @@ void SystemPicture::DrawSpaceAxes(QPainter& painter) const {
             const double width = metrics.horizontalAdvance(tick.label);
             const QPointF labelCentre = onWidget + outward * (width / 2 + 8);
             painter.drawLine(onWidget, onWidget + outward * 4);
-            painter.drawText(QPointF(labelCentre.x() - width / 2, labelCentre.y() + metrics.ascent() / 2.0), tick.label);
+            DrawLabel(painter, tick.label, {QPointF(labelCentre.x() - width / 2, labelCentre.y() - metrics.height() / 2.0)},
+                      Label::Optional);
         }
-        const QPointF end = OnWidget(to) + (OnWidget(to) - OnWidget(from)) * 0.08;
-        const QString name = AxisName(names[axis], scene_.exponent);
-        painter.drawText(QPointF(end.x() - metrics.horizontalAdvance(name) / 2.0, end.y() + metrics.ascent() / 2.0), name);
     }
 }

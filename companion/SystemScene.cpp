@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "companion/linalg/Solve.h"
 #include "companion/linalg/Worked.h"
 
 namespace {
@@ -18,14 +19,21 @@ constexpr int kHighestPlainExponent = 4;
 
 const QString kMinus = QString::fromUtf8("−");
 
-// floor(log10 |value|) for a nonzero value, to within one: enough to choose
-// the drawing units.
+Rational TenToThe(int exponent);
+
+// floor(log10 |value|) for a nonzero value, exactly: estimated from the
+// binary exponents, then put right by comparing with powers of ten (the
+// estimate alone can fall one short, and 1E−200 would be drawn at 10).
 int DecimalExponent(const Rational& value) {
     long numeratorExponent = 0, denominatorExponent = 0;
     const double numerator = mpz_get_d_2exp(&numeratorExponent, value.get_num_mpz_t());
     const double denominator = mpz_get_d_2exp(&denominatorExponent, value.get_den_mpz_t());
     const double log2 = std::log2(std::abs(numerator / denominator)) + double(numeratorExponent - denominatorExponent);
-    return int(std::floor(log2 * std::log10(2.0)));
+    int exponent = int(std::floor(log2 * std::log10(2.0)));
+    const Rational magnitude = abs(value);
+    while (TenToThe(exponent) > magnitude) --exponent;
+    while (TenToThe(exponent + 1) <= magnitude) ++exponent;
+    return exponent;
 }
 
 Rational TenToThe(int exponent) {
@@ -178,12 +186,17 @@ SystemScene SceneOf(const linalg::WorkedReport& report, char separator) {
         normals.push_back(std::move(normal));
     }
     const linalg::Outcome& outcome = report.Result();
+    // The rank's report gives the verdict from the ranks alone: the point or
+    // line it speaks of is found by the same elimination, so that the
+    // picture marks what its caption names.
+    const std::optional<linalg::Solution> solution =
+        outcome.solution ? outcome.solution : std::optional(linalg::Solve(linalg::LinearSystem(entries.a, entries.b)).solution);
     std::vector<Rational> common, direction;
-    if (outcome.solution && !outcome.solution->unknowns.empty()) {
-        for (const auto& unknown : outcome.solution->unknowns) common.push_back(unknown.constant);
+    if (solution && solution->kind != linalg::Solution::Kind::None && !solution->unknowns.empty()) {
+        for (const auto& unknown : solution->unknowns) common.push_back(unknown.constant);
         points.push_back(common);
-        if (outcome.solution->unknowns[0].coefficients.size() == 1)
-            for (const auto& unknown : outcome.solution->unknowns) direction.push_back(unknown.coefficients[0]);
+        if (solution->unknowns[0].coefficients.size() == 1)
+            for (const auto& unknown : solution->unknowns) direction.push_back(unknown.coefficients[0]);
     }
 
     Rational largest = 0;

@@ -8,7 +8,7 @@
 // range of a double), so coordinates are divided by a power of ten first,
 // 10^Exponent, chosen from the exact values, and only then turned into
 // doubles: x + y = 2E4900, x − y = 0 is drawn with Exponent 4900 as lines
-// crossing at (1; 1), and the axes say "×1E4900".
+// crossing at (1; 1), and the axes say "·10⁴⁹⁰⁰".
 //
 //   SceneOf(Work(Method::Cramer, {{{"1", "1"}, {"1", "-1"}}, {"2", "0"}}, '.'), '.')
 //     -> verdict Unique, point (1; 1), Exponent 0, caption

@@ -135,8 +135,11 @@ private:
         painter->fillRect(item.rect, palette.brush(highlighted ? QPalette::Highlight : QPalette::Base));
         painter->setPen(palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(item.font);
-        painter->drawText(item.rect.adjusted(kCellTextLeft, CellTextTop(), 0, 0),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
+        const QRect textRect = item.rect.adjusted(kCellTextLeft, CellTextTop(), 0, 0);
+        QString text = item.text;
+        if (widget && widget->property(kMarkCutCells).toBool())
+            text = QFontMetrics(item.font).elidedText(text, Qt::ElideRight, textRect.width() - 1);
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
         painter->restore();
         if (focusedCurrent) {
             QStyleOptionFocusRect focus;

@@ -23,6 +23,11 @@ namespace ui {
 inline constexpr int kCellTextLeft = 2;
 int CellTextTop();
 
+// A grid whose view carries this property set to true marks a cell's text
+// cut at the cell's edge with "…", so that a long entry never reads as a
+// shorter number ("3000000000000" is not shown as "300000000000").
+inline constexpr char kMarkCutCells[] = "markCutCells";
+
 QStyle* CreateClassicStyle();
 
 }  // namespace ui

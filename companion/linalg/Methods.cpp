@@ -72,15 +72,16 @@ void WorkCramer(const MethodInput& input, ReportBuilder& report, Outcome& outcom
         } else {
             report.Sentence("Δ = 0 і всі допоміжні визначники дорівнюють нулю: формули Крамера не застосовні, "
                             "сумісність вирішують ранги (метод Гаусса).");
-            solution = WriteElimination(report, system, Reduction::Echelon, outcome);
+            solution = WriteElimination(report, system, Reduction::Echelon, outcome, Start::Write);
         }
     }
     WriteSolutionEnding(report, system, solution);
     outcome.solution = solution;
 }
 
-void WorkElimination(const LinearSystem& system, Reduction reduction, ReportBuilder& report, Outcome& outcome) {
-    const Solution solution = WriteElimination(report, system, reduction, outcome);
+void WorkElimination(const LinearSystem& system, Reduction reduction, ReportBuilder& report, Outcome& outcome,
+                     Start augmented = Start::AlreadyShown) {
+    const Solution solution = WriteElimination(report, system, reduction, outcome, augmented);
     WriteSolutionEnding(report, system, solution);
     outcome.solution = solution;
 }
@@ -93,11 +94,20 @@ void WorkGaussJordan(const MethodInput& input, ReportBuilder& report, Outcome& o
     WorkElimination(input.system, Reduction::Reduced, report, outcome);
 }
 
-// The adjugate: every cofactor A_ij = (−1)^(i+j)·M_ij with its minor's value, then adj A.
-Matrix WriteAdjugate(ReportBuilder& report, const Matrix& a) {
+// The adjugate: every minor worked out under its name (the order-2
+// products, Sarrus for order 3, higher orders in the detailed report), its cofactor
+// A_ij = (−1)^(i+j)·M_ij, then adj A.
+Matrix WriteAdjugate(ReportBuilder& report, const Matrix& a, Detail detail) {
     const int n = a.Rows();
     Matrix adjugate(n, n);
     report.Caption("Алгебраїчні доповнення A_ij = (−1)^(i+j)·M_ij:");
+    // Minors of order up to 3 are always worked (products, Sarrus); the n²
+    // minors of order 4 or 5 only in the detailed report (each by zeros in one
+    // column and one expansion), so that the short one stays readable.
+    const bool workMinors = n <= 4 || detail == Detail::Full;
+    if (!workMinors)
+        report.Sentence("Мінори порядку " + std::to_string(n - 1) +
+                        " обчислено зведенням до трикутного вигляду; кожен з них розписано в докладному звіті.");
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
             const std::string place = Index(i) + Index(j);
@@ -106,15 +116,13 @@ Matrix WriteAdjugate(ReportBuilder& report, const Matrix& a) {
                 adjugate(0, 0) = 1;
                 continue;
             }
-            const Matrix minor = WithoutRowAndColumn(a, i, j);
-            const Rational minorValue = DeterminantByElimination(minor);
+            const Rational minorValue = workMinors ? WriteMinor(report, a, i, j, HigherOrders::Zeros)
+                                                   : DeterminantByElimination(WithoutRowAndColumn(a, i, j));
+            if (!workMinors) report.Display().Text("M_" + place + " = ").Determinant(WithoutRowAndColumn(a, i, j)).Text(" = ").Number(minorValue);
             const Rational cofactor = (i + j) % 2 == 0 ? minorValue : Rational(-minorValue);
             report.Display()
-                .Text("M_" + place + " = ")
-                .Determinant(minor)
-                .Text(" = ")
-                .Number(minorValue)
-                .Text(", A_" + place + " = (−1)^(" + Index(i) + "+" + Index(j) + ")·")
+                .Text("A_" + place + " = (−1)^(" + Index(i) + "+" + Index(j) + ")·M_" + place + " = (−1)^(" + Index(i) +
+                      "+" + Index(j) + ")·")
                 .Factor(minorValue)
                 .Text(" = ")
                 .Number(cofactor);
@@ -131,8 +139,8 @@ Matrix Scaled(Matrix m, const Rational& factor) {
 }
 
 // A⁻¹ = (1/Δ)·adj A, written; the adjugate's entries are integers when A's are.
-Matrix WriteInverseByAdjugate(ReportBuilder& report, const Matrix& a, const Rational& delta) {
-    const Matrix adjugate = WriteAdjugate(report, a);
+Matrix WriteInverseByAdjugate(ReportBuilder& report, const Matrix& a, const Rational& delta, Detail detail) {
+    const Matrix adjugate = WriteAdjugate(report, a, detail);
     const Matrix inverse = Scaled(adjugate, 1 / delta);
     report.Display().Text("A⁻¹ = (1/Δ)·adj A = ").Number(1 / delta).Text("·").Brackets(adjugate).Text(" = ").Brackets(inverse);
     return inverse;
@@ -161,7 +169,7 @@ void WorkInverse(const MethodInput& input, ReportBuilder& report, Outcome& outco
     report.Display().Text("A⁻¹ = ").Brackets(inverse);
 
     report.Caption("Спосіб 2. Через союзну матрицю: A⁻¹ = (1/Δ)·adj A.");
-    WriteInverseByAdjugate(report, a, delta);
+    WriteInverseByAdjugate(report, a, delta, input.detail);
     report.Caption("Перевірка:");
     const Matrix product = a * inverse;
     report.Display().Text("A·A⁻¹ = ").Brackets(a).Text("·").Brackets(inverse).Text(" = ").Brackets(product).Text(
@@ -178,10 +186,10 @@ void WorkMatrixMethod(const MethodInput& input, ReportBuilder& report, Outcome& 
     outcome.determinant = delta;
     if (sgn(delta) == 0) {
         report.Sentence("Δ = 0: оберненої матриці немає, матричний метод не застосовний; розв'язуємо методом Гаусса.");
-        WorkElimination(system, Reduction::Echelon, report, outcome);
+        WorkElimination(system, Reduction::Echelon, report, outcome, Start::Write);
         return;
     }
-    const Matrix inverse = WriteInverseByAdjugate(report, system.A(), delta);
+    const Matrix inverse = WriteInverseByAdjugate(report, system.A(), delta, input.detail);
     const Matrix x = inverse * Column(system.B());
     report.Display().Text("X = A⁻¹·b = ").Brackets(inverse).Text("·").Brackets(Column(system.B())).Text(" = ").Brackets(x);
     Solution solution{Solution::Kind::Unique, {}, {}};
@@ -202,11 +210,15 @@ void WriteBasisMinor(ReportBuilder& report, const Matrix& a, const RowEchelon& e
     Matrix minor(rankA, rankA);
     for (int i = 0; i < rankA; ++i)
         for (int j = 0; j < rankA; ++j) minor(i, j) = a(rows[i], columns[j]);
-    std::string where = "Мінор порядку " + std::to_string(rankA) + " матриці A (рядки";
-    for (int r : rows) where += " " + Index(r);
-    where += ", стовпці";
-    for (int c : columns) where += " " + Index(c);
-    report.Sentence(where + ") не дорівнює нулю:");
+    const auto listed = [](const std::vector<int>& indices) {
+        std::string list;
+        for (size_t k = 0; k < indices.size(); ++k)
+            list += (k == 0 ? "" : k + 1 == indices.size() ? " і " : ", ") + Index(indices[k]);
+        return list;
+    };
+    report.Sentence("Мінор порядку " + std::to_string(rankA) + " матриці A (" + (rows.size() == 1 ? "рядок " : "рядки ") +
+                    listed(rows) + ", " + (columns.size() == 1 ? "стовпець " : "стовпці ") + listed(columns) +
+                    ") не дорівнює нулю:");
     report.Display().Text("M = ").Determinant(minor).Text(" = ").Number(DeterminantByElimination(minor)).Text(" ≠ 0");
 }
 
@@ -224,6 +236,11 @@ void WorkRank(const MethodInput& input, ReportBuilder& report, Outcome& outcome)
     outcome.rankA = rankA;
     if (input.withB) {
         outcome.rankAugmented = echelon.Rank();
+        if (echelon.Rank() > rankA)
+            report.Sentence("Опорний елемент " + Index(echelon.pivots.back().first) + "-го рядка стоїть у " +
+                            Index(columns) + "-му стовпці — стовпці вільних членів b: цей рядок означає рівняння 0 = " +
+                            ValueText(echelon.result(echelon.pivots.back().first, columns)) +
+                            ", тож rank (A | b) на одиницю більший за rank A.");
         report.Sentence("Ненульових рядків у східчастій матриці (A | b): " + std::to_string(echelon.Rank()) +
                         "; з них ненульових у частині A: " + std::to_string(rankA) + ".");
     } else {

@@ -1,5 +1,6 @@
 #include "companion/linalg/RowReduction.h"
 
+#include <optional>
 #include <utility>
 
 namespace linalg {
@@ -18,10 +19,30 @@ bool DividesTheColumn(const Matrix& m, int candidateRow, int column, int firstRo
     return true;
 }
 
+bool IsIntegerRow(const Matrix& m, int row) {
+    for (int column = 0; column < m.Columns(); ++column)
+        if (!IsInteger(m(row, column))) return false;
+    return true;
+}
+
 struct PivotChoice {
     int row = -1;
     PivotReason reason = PivotReason::InPlace;
+    std::optional<RowOperation> makingOne;  // MadeOne: R_pivot + k·R_source → R_pivot
 };
+
+// A whole k and a lower row s with m(p, c) + k·m(s, c) = ±1 (1 first), both
+// rows whole numbers, so that the pivot row holds a ±1 without fractions.
+std::optional<RowOperation> OneBySubtraction(const Matrix& m, int pivotRow, int column) {
+    if (sgn(m(pivotRow, column)) == 0 || !IsIntegerRow(m, pivotRow)) return std::nullopt;
+    for (const int target : {1, -1})
+        for (int source = pivotRow + 1; source < m.Rows(); ++source) {
+            if (sgn(m(source, column)) == 0 || !IsIntegerRow(m, source)) continue;
+            const Rational k = (target - m(pivotRow, column)) / m(source, column);
+            if (IsInteger(k)) return RowOperation::AddMultiple(pivotRow, k, source);
+        }
+    return std::nullopt;
+}
 
 PivotChoice ChoosePivot(const Matrix& m, int pivotRow, int column) {
     const auto firstBelow = [&](auto&& suits) {
@@ -36,6 +57,7 @@ PivotChoice ChoosePivot(const Matrix& m, int pivotRow, int column) {
     if (const int row = firstBelow(isOne); row >= 0) return {row, PivotReason::One};
     if (ownNonzero && divides(pivotRow)) return {pivotRow, PivotReason::InPlace};
     if (const int row = firstBelow(divides); row >= 0) return {row, PivotReason::Divides};
+    if (auto making = OneBySubtraction(m, pivotRow, column)) return {pivotRow, PivotReason::MadeOne, std::move(making)};
     if (ownNonzero) return {pivotRow, PivotReason::InPlace};
     return {firstBelow([](int) { return true; }), PivotReason::FirstNonzero};
 }
@@ -81,6 +103,7 @@ RowEchelon Eliminate(const Matrix& start, int pivotColumnLimit, Reduction reduct
             step.swappedFrom = choice.row;
             ++echelon.swaps;
         }
+        if (choice.makingOne) apply(*choice.makingOne);
         step.value = m(pivotRow, column);
         if (reduction == Reduction::Reduced && step.value != 1) apply(RowOperation::Scale(pivotRow, 1 / step.value));
         for (int other = reduction == Reduction::Reduced ? 0 : pivotRow + 1; other < m.Rows(); ++other) {

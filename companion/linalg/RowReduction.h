@@ -52,6 +52,7 @@ enum class PivotReason {
     One,           // a ±1 from a lower row, swapped up: no fractions come from it
     Divides,       // an integer from a lower row that divides the other entries of its column: integer multiples clear them
     FirstNonzero,  // the pivot row holds 0 there and no lower row offers ±1 or a divisor
+    MadeOne,       // no ±1 and no divisor: adding a whole multiple of a lower row made the pivot row's entry ±1
 };
 
 struct PivotStep {
@@ -80,8 +81,10 @@ struct RowEchelon {
 // and the rows below it with a nonzero entry in the column: the pivot row's
 // own entry when it is ±1; else a lower ±1; else the pivot row's entry when
 // it is an integer dividing the column's other entries below (all integers);
-// else such a divisor from a lower row; else the pivot row's own nonzero
-// entry; else the first nonzero entry below. A column with no nonzero entry
+// else such a divisor from a lower row; else, when both rows are whole
+// numbers, a ±1 made in the pivot row by adding a whole multiple of a lower
+// row (R_1 − R_2 → R_1 turns (2, 3) into (−1, 3)), as a teacher avoids
+// fractions; else the pivot row's own nonzero entry; else the first nonzero entry below. A column with no nonzero entry
 // left holds no pivot.
 RowEchelon Eliminate(const Matrix& start, int pivotColumnLimit, Reduction reduction);
 

@@ -42,6 +42,11 @@ std::string OperationText(const RowOperation& operation);
 // "−3/4": a value inside a sentence.
 std::string ValueText(const Rational& value);
 
+// Why the pivot of a step was taken, in one sentence: where it stands, and
+// what it means for the multiples (whole or fractions); before is the matrix
+// the step started from.
+std::string PivotReasonText(const PivotStep& step, const Matrix& before, Reduction reduction);
+
 // The engine's reduction written as textbooks write it: for each pivot why it
 // was taken (when not in place), its value before any scaling and the
 // operations it leads to ("R_2 − 3R_1 → R_2"), then "~" and the matrix after
@@ -61,15 +66,22 @@ enum class HigherOrders {
 };
 // A determinant worked by hand under the given name (markup, "Δ", "Δ_1");
 // returns its value.
+// A determinant with a zero row or column ends at once ("Δ = |…| = 0 (3-й рядок
+// нульовий)"); one of order 1 is its entry, without bars. Minors met on the
+// way are named by the rows and columns they delete from a ("M_12,_31").
 Rational WriteDeterminant(ReportBuilder& report, const Matrix& a, const std::string& name, HigherOrders higher);
+// The minor M_ij of a worked the same way under its name ("M_12").
+Rational WriteMinor(ReportBuilder& report, const Matrix& a, int row, int column, HigherOrders higher);
 
 // The Kronecker–Capelli conclusion from the two ranks: "… сумісна визначена …".
 std::string KroneckerCapelli(int rankA, int rankAugmented, int unknowns);
 
 // Gauss (echelon form, then back substitution) or Gauss–Jordan (reduced
-// form, read off) on (A | b), already shown, with the ranks and the
-// Kronecker–Capelli verdict; returns the solution with the ranks in the outcome.
-Solution WriteElimination(ReportBuilder& report, const LinearSystem& system, Reduction reduction, Outcome& outcome);
+// form, read off) on (A | b), with the ranks and the Kronecker–Capelli
+// verdict; (A | b) is written above the first step unless the report has
+// just shown it. Returns the solution with the ranks in the outcome.
+Solution WriteElimination(ReportBuilder& report, const LinearSystem& system, Reduction reduction, Outcome& outcome,
+                          Start augmented = Start::AlreadyShown);
 
 // The end of every solution: the check by substitution, then the verdict
 // and the answer lines.

@@ -19,26 +19,45 @@ std::string MultipleText(const Rational& magnitude, int row) {
     return magnitude.get_den() == 1 ? factor + Row(row) : factor + "·" + Row(row);
 }
 
-// Why a pivot that was not in place was taken, in one sentence.
-std::string PivotChoiceText(const PivotStep& step) {
-    const std::string swap = " (" + OperationText(RowOperation::Swap(step.row, *step.swappedFrom)) + ")";
-    const std::string from = "рядка " + Index(*step.swappedFrom);
-    switch (step.reason) {
-    case PivotReason::One:
-        return "Опорним беремо " + ValueText(step.value) + " з " + from + swap +
-               ": з одиницею множники цілі й дроби не з'являються.";
-    case PivotReason::Divides:
-        return "Опорним беремо " + ValueText(step.value) + " з " + from + swap +
-               ": решта елементів стовпця ділиться на нього, тож множники цілі.";
-    case PivotReason::FirstNonzero:
-        return "На місці опорного стоїть 0, тож опорним беремо " + ValueText(step.value) + " з " + from + swap + ".";
-    case PivotReason::InPlace:
-        break;
-    }
-    return {};
-}
-
 }  // namespace
+
+std::string PivotReasonText(const PivotStep& step, const Matrix& before, Reduction reduction) {
+    const std::string value = ValueText(step.value);
+    const int column = step.column;
+    static const std::string kOne = "з одиницею множники цілі й дроби не з'являються.";
+    static const std::string kDivides = "решта елементів стовпця ділиться на нього, тож множники цілі.";
+    if (step.swappedFrom) {
+        const std::string taken = value + " з рядка " + Index(*step.swappedFrom) + " (" +
+                                  OperationText(RowOperation::Swap(step.row, *step.swappedFrom)) + ")";
+        const bool zeroInPlace = sgn(before(step.row, column)) == 0;
+        const std::string opening =
+            zeroInPlace ? "На місці опорного, у " + Index(step.row) + "-му рядку, стоїть 0, тож опорним беремо "
+                        : "Опорним беремо ";
+        switch (step.reason) {
+        case PivotReason::One:
+            return opening + taken + ": " + kOne;
+        case PivotReason::Divides:
+            return opening + taken + ": " + kDivides;
+        default:
+            return opening + taken + ": нижче в стовпці немає ні одиниці, ні дільника решти елементів.";
+        }
+    }
+    if (step.reason == PivotReason::MadeOne)
+        return "У " + Index(column) + "-му стовпці немає ні одиниці, ні дільника решти елементів, тож робимо " + value +
+               " на місці опорного без дробів: " + OperationText(step.operations.front()) + ".";
+    const std::string opening = "Опорним беремо " + value + " на своєму місці: ";
+    if (abs(step.value) == 1) return opening + kOne;
+    bool othersZero = true, divides = step.value.get_den() == 1;
+    for (int row = reduction == Reduction::Reduced ? 0 : step.row + 1; row < before.Rows(); ++row) {
+        if (row == step.row) continue;
+        if (sgn(before(row, column)) != 0) othersZero = false;
+        if (row > step.row && Rational(before(row, column) / step.value).get_den() != 1) divides = false;
+    }
+    if (othersZero)
+        return opening + (reduction == Reduction::Reduced ? "над ним і під ним уже нулі." : "під ним уже нулі.");
+    if (divides) return opening + kDivides;
+    return opening + "ні одиниці, ні дільника решти елементів у стовпці нижче немає, тож множники дробові.";
+}
 
 std::string ValueText(const Rational& value) {
     const std::string text = FractionText(value, kFactorStyle);
@@ -146,9 +165,11 @@ RowEchelon WriteReduction(ReportBuilder& report, const Matrix& start, int pivotC
     if (start_ == Start::Write) report.Display().Block(MatrixBlock(start, MatrixBlock::Frame::Parentheses, barBeforeColumn));
     std::vector<std::pair<int, int>> marked;
     bool allMarkedShown = true;
+    const Matrix* before = &start;
     for (const PivotStep& step : echelon.steps) {
         marked.emplace_back(step.row, step.column);
-        if (step.reason != PivotReason::InPlace) report.Sentence(PivotChoiceText(step));
+        if (!step.operations.empty()) report.Sentence(PivotReasonText(step, *before, reduction));
+        before = &step.after;
         std::string said = "Опорний елемент " + ValueText(step.value) + " у " + Index(step.column) + "-му стовпці";
         if (step.operations.empty()) {
             report.Sentence(said + ": перетворень не потрібно.");

@@ -53,6 +53,13 @@ const PivotCase kPivotCases[] = {
     {"reduced form: the pivot named before it is scaled", Matrix{{2, 4, 6}, {2, 5, 4}}, 2, Reduction::Reduced,
      {{0, 2, PivotReason::InPlace, {}, {RowOperation::Scale(0, Q("1/2")), RowOperation::AddMultiple(1, -2, 0)}},
       {1, 1, PivotReason::InPlace, {}, {RowOperation::AddMultiple(0, -2, 1)}}}},
+    {"no 1 and no divisor: one subtraction of whole rows makes a −1 in place", Matrix{{2, 3}, {3, 1}}, 2,
+     Reduction::Echelon,
+     {{0, -1, PivotReason::MadeOne, {}, {RowOperation::AddMultiple(0, -1, 1), RowOperation::AddMultiple(1, 3, 0)}},
+      {1, 7, PivotReason::InPlace, {}, {}}}},
+    {"a fraction in the rows: no 1 is made, the entry in place is taken", Matrix{{2, Q("1/2")}, {3, 1}}, 2,
+     Reduction::Echelon,
+     {{0, 2, PivotReason::InPlace, {}, {RowOperation::AddMultiple(1, Q("-3/2"), 0)}}, {1, Q("1/4"), PivotReason::InPlace, {}, {}}}},
     {"no pivot in b", Matrix{{0, 0, 1}, {0, 0, 2}}, 2, Reduction::Echelon, {}},
 };
 

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 #include "MatrixEntry.h"
 #include "MatrixWindowFixture.h"
@@ -170,6 +171,58 @@ TEST_F(PracticeTabTest, ChecksTheStudentsStepAndKeepsItWhenRight) {
     check("R2 + 3/2 R1 -> R2", "2 1 -1 8; 0 1/2 1/2 1; -2 1 2 -3");
     EXPECT_FALSE(practice().MessageIsFault()) << message();
     EXPECT_EQ(practice().Chain()->Steps().size(), 1u);
+}
+
+// A screen reader is told each step with the matrix it gives and what that
+// means, each refusal and each verdict, in words, once per action.
+TEST_F(PracticeTabTest, EveryStepRefusalAndVerdictIsAnnouncedInWords) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<const char*> told;  // in this order, the first at the start
+    };
+    const auto answer = [&](const char* text) {
+        practice().AnswerEdit->setFocus();
+        practice().AnswerEdit->selectAll();
+        TypeText(practice().AnswerEdit, text);
+        QTest::keyClick(practice().AnswerEdit, Qt::Key_Return);
+    };
+    const auto checkStep = [&](const char* operation, const char* matrix) {
+        practice().StepOperationEdit->setText(QString::fromUtf8(operation));
+        practice().StepMatrixEdit->setText(QString::fromUtf8(matrix));
+        QTest::mouseClick(practice().CheckStepButton, Qt::LeftButton);
+    };
+    const Case cases[] = {
+        {"a step", [&] { TypeStep("R3 + R1 -> R3"); },
+         {"рядок 3 плюс рядок 1 записуємо в рядок 3: еквівалентна матриця 3 на 4:", "рядок 3: 0, 2, 1, риска, 5",
+          "кінець матриці", "Матриця ще не східчаста"}},
+        {"a refusal", [&] { TypeStep("0R1 -> R1"); }, {"Крок не прийнято.", "рядок 1 на 0 не можна"}},
+        {"back", [&] { Key(Qt::Key_Left, Qt::AltModifier); },
+         {"матриця 3 на 4:", "рядок 1: 2, 1, мінус 1, риска, 8", "Матриця ще не східчаста"}},
+        {"a right answer", [&] { answer("2; 3; -1"); }, {"Правильно."}},
+        {"a wrong answer", [&] { answer("2; 3; 1"); }, {"Неправильно", "не дорівнює b індекс 1 дорівнює 8"}},
+        {"a wrong step", [&] { checkStep("R2 + 3/2 R1 -> R2", "2 1 -1 8; 0 1/2 1/2 2; -2 1 2 -3"); },
+         {"Неправильно", "рядок 2, стовпець 4: має бути 1, а не 2."}},
+        {"a right step", [&] { checkStep("R2 + 3/2 R1 -> R2", "2 1 -1 8; 0 1/2 1/2 1; -2 1 2 -3"); },
+         {"Правильно:", "дає саме цю матрицю.", "рядок 2 плюс дріб 3 на 2 помножити на рядок 1 записуємо в рядок 2:",
+          "рядок 2: 0, дріб 1 на 2, дріб 1 на 2, риска, 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = practice().Announced();
+        c.act();
+        const std::string told = practice().Announced().toStdString();
+        ASSERT_NE(practice().Announced(), before) << "nothing told";
+        EXPECT_TRUE(told.starts_with(c.told.front())) << told;
+        size_t at = 0;
+        for (const char* part : c.told) {
+            at = told.find(part, at);
+            EXPECT_NE(at, std::string::npos) << part << " in " << told;
+            if (at == std::string::npos) break;
+        }
+        EXPECT_EQ(told.find("_"), std::string::npos) << told;
+        EXPECT_EQ(told.find("−"), std::string::npos) << told;
+    }
 }
 
 }  // namespace

@@ -176,7 +176,8 @@ TEST(AxisTicksTest, RoundStepsInEitherSeparator) {
         EXPECT_EQ(labels, row.labels) << row.low << ".." << row.high;
     }
     EXPECT_EQ(AxisName("x", 0), "x");
-    EXPECT_EQ(AxisName("y", -200), QString::fromUtf8("y, ×1E-200"));
+    EXPECT_EQ(AxisName("y", -200), QString::fromUtf8("y, ·10⁻²⁰⁰"));
+    EXPECT_EQ(AxisName("x", 12), QString::fromUtf8("x, ·10¹²"));
 }
 
 // Whether the text, drawn in the widget's font, appears anywhere in the image.
@@ -213,7 +214,7 @@ TEST(SystemPictureTest, AxisNumbersInTheUsersSeparator) {
         EXPECT_EQ(picture.Scene().exponent, -5);
         EXPECT_TRUE(TextDrawn(image, picture, QString("0") + separator + "5"));
         EXPECT_FALSE(TextDrawn(image, picture, QString("0") + other + "5"));
-        EXPECT_TRUE(TextDrawn(image, picture, QString::fromUtf8("x, ×1E-5")));
+        EXPECT_TRUE(TextDrawn(image, picture, QString::fromUtf8("x, ·10⁻⁵")));
     }
 }
 
@@ -253,3 +254,70 @@ TEST(SystemPictureTest, PlanesWithACommonLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether any two labels the picture drew meet.
+void ExpectNoLabelsMeet(const SystemPicture& picture) {
+    const std::vector<QRectF>& labels = picture.LabelRects();
+    EXPECT_GE(labels.size(), 3u);
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " meets " << j;
+}
+
+}  // namespace
+
+// The numbers and names of the axes never meet: in the plane, and in space at
+// the view it opens with and turned by quarter turns either way, also with
+// the long names of axes counted in a power of ten.
+TEST(SystemPictureTest, NoTwoLabelsMeet) {
+    const std::string big = std::string("2") + "E200";
+    const linalg::TypedEntries kSystems[] = {
+        {{{"1", "1", "1"}, {"1", "-1", "0"}, {"2", "0", "1"}}, {"3", "0", "3"}},
+        {{{"1", "1", "1"}, {"1", "-1", "0"}, {"2", "0", "1"}}, {big, "0", big}},
+        {{{"1", "1"}, {"1", "-1"}}, {big, "0"}},
+    };
+    for (const auto& system : kSystems) {
+        SystemPicture picture;
+        Picture(picture, Method::Cramer, system);
+        SCOPED_TRACE(picture.Scene().caption.toStdString());
+        ExpectNoLabelsMeet(picture);
+        if (picture.Scene().unknowns != 3) continue;
+        for (const auto& [yaw, pitch] : {std::pair{90.0, 0.0}, {90.0, 0.0}, {90.0, 0.0}, {0.0, 68.0}, {0.0, -90.0}}) {
+            picture.Turn(yaw, pitch);
+            picture.grab();
+            SCOPED_TRACE("turned by " + std::to_string(yaw) + ", " + std::to_string(pitch));
+            ExpectNoLabelsMeet(picture);
+        }
+    }
+}
+
+// The power of ten the picture counts in is floor(log10) of the largest
+// coordinate, found exactly: the solution is drawn between 1 and 10.
+TEST(SystemPictureTest, ThePowerOfTenIsExact) {
+    struct Row {
+        std::string value;
+        int exponent;
+        double drawnAt;
+    };
+    const Row kRows[] = {{"1E-200", -200, 1}, {"1E200", 200, 1}, {"3000000000000", 12, 3}, {"1E-4900", -4900, 1}};
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.value);
+        SystemPicture picture;
+        const QImage image = Picture(picture, Method::Cramer, {{{"1", "0"}, {"0", "1"}}, {row.value, row.value}});
+        EXPECT_EQ(picture.Scene().exponent, row.exponent);
+        ASSERT_TRUE(picture.Scene().point.has_value());
+        EXPECT_NEAR((*picture.Scene().point)[0], row.drawnAt, 1e-9);
+        EXPECT_TRUE(TextDrawn(image, picture, AxisName("x", row.exponent)));
+    }
+}
+
+// The rank's verdict of one common point comes with the point marked.
+TEST(SystemPictureTest, TheRanksCommonPointIsMarked) {
+    SystemPicture picture;
+    const QImage image = Picture(picture, Method::Rank, {{{"1", "1"}, {"1", "-1"}}, {"2", "0"}});
+    ASSERT_TRUE(picture.Scene().point.has_value());
+    EXPECT_TRUE(picture.Scene().caption.contains(QString::fromUtf8("(1; 1)")));
+    EXPECT_TRUE(IsNear(image.pixel(picture.OnWidget(*picture.Scene().point).toPoint()), Qt::black));
+}

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QAbstractScrollArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -499,3 +500,43 @@ TEST_F(MatrixWindowTest, EscapeClosesTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the image holds the text as the painter draws it in this font and colour on this background.
+bool TextIn(const QImage& image, const QFont& font, const QString& text, const QColor& ink, const QColor& paper) {
+    const QFontMetrics metrics(font);
+    QImage sample(metrics.horizontalAdvance(text), metrics.height(), QImage::Format_ARGB32);
+    sample.fill(paper);
+    {
+        QPainter painter(&sample);
+        painter.setFont(font);
+        painter.setPen(ink);
+        painter.drawText(QPoint(0, metrics.ascent()), text);
+    }
+    const QImage picture = image.convertToFormat(QImage::Format_ARGB32);
+    for (int top = 0; top + sample.height() <= picture.height(); ++top)
+        for (int left = 0; left + sample.width() <= picture.width(); ++left) {
+            bool same = true;
+            for (int y = 0; y < sample.height() && same; ++y)
+                for (int x = 0; x < sample.width() && same; ++x) same = picture.pixel(left + x, top + y) == sample.pixel(x, y);
+            if (same) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+// An entry longer than its cell is cut with "…", never shown as a shorter number.
+TEST_F(MatrixWindowTest, ALongEntryIsCutWithAMark) {
+    const std::string longEntry = "3000000000000000000000000";
+    form.CoefficientGrid->SetCells(0, 1, longEntry);
+    QTableView* view = form.CoefficientGrid->View();
+    const QImage image = view->viewport()->grab().toImage();
+    const QRect cell = view->visualRect(view->model()->index(1, 0));
+    const QFontMetrics metrics(view->font());
+    const QString shown = metrics.elidedText(QString::fromStdString(longEntry), Qt::ElideRight, cell.width() - 3);
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << "the cell is wide enough for the entry";
+    const QPalette palette = view->palette();
+    EXPECT_TRUE(TextIn(image.copy(cell), view->font(), shown, palette.color(QPalette::Text), palette.color(QPalette::Base)));
+}
