@@ -95,6 +95,7 @@ bench: build
 	bench/mainwindow/startup.sh $(BUILD)
 	bench/mainwindow/startup-instructions.sh $(BUILD)
 	bench/mainwindow/long-text-editing.sh $(BUILD)
+	bench/companion/worked-keys.sh $(BUILD)
 
 # make install [DESTDIR=/staging] [PREFIX=/usr/local]: the program, its
 # companion and resources alone, no tests.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 #include "companion/linalg/RowOperationText.h"
 #include "companion/linalg/Variants.h"
 #include "companion/linalg/Work.h"
+#include "companion/markup/MoodleQuiz.h"
 
 namespace companion {
 
@@ -21,6 +23,9 @@ namespace {
 
 // The largest number of variants one command makes.
 constexpr int kMostVariants = 1000;
+
+// The formats --generate writes as one document with the answers inside it.
+const std::set<std::string> kAnsweredFormats = {"json", "moodle-xml", "gift"};
 
 int Number(const std::string& text, const std::string& option) {
     size_t used = 0;
@@ -62,6 +67,15 @@ linalg::VariantRequest ReadRequest(const Options& values) {
     request.lowestEntry = Number(entries.substr(0, dots), "--entries");
     request.highestEntry = Number(entries.substr(dots + 2), "--entries");
     request.denominator = Number(ValueOr(values, "--denominator", "1"), "--denominator");
+    request.allFractional = values.count("--all-fractional") > 0;
+    request.distinctAnswers = values.count("--distinct-answers") > 0;
+    request.allowTrivial = values.count("--allow-trivial") > 0;
+    if (values.count("--rank")) {
+        if (request.kind != linalg::VariantKind::None && request.kind != linalg::VariantKind::Infinite)
+            throw UsageError("--rank — для --kind none або infinite (для інших — --kind rank=R).");
+        request.rank = Number(values.at("--rank"), "--rank");
+        if (request.rank < 1) throw UsageError("--rank: ранг — від 1.");
+    }
     const std::string seed = ValueOr(values, "--seed", "1");
     if (seed.empty() || seed.find_first_not_of("0123456789") != std::string::npos || seed.size() > 19)
         throw UsageError("--seed: потрібне ціле число від 0.");
@@ -69,11 +83,24 @@ linalg::VariantRequest ReadRequest(const Options& values) {
     return request;
 }
 
+linalg::SheetLayout ReadLayout(const Options& values) {
+    linalg::SheetLayout layout;
+    layout.subject = ValueOr(values, "--subject", "");
+    layout.topic = ValueOr(values, "--topic", "");
+    layout.date = ValueOr(values, "--date", "");
+    if (values.count("--per-page")) {
+        layout.perPage = Number(values.at("--per-page"), "--per-page");
+        if (layout.perPage < 1) throw UsageError("--per-page: варіантів на сторінці — від 1.");
+    }
+    return layout;
+}
+
 // Each variant's worked Gauss–Jordan report, after its answer.
 std::vector<linalg::ReportLine> WorkedKey(const std::vector<linalg::Variant>& variants, char separator) {
     linalg::ReportBuilder key;
     for (const linalg::Variant& variant : variants) {
-        key.Append(linalg::AnswerKey({variant}));
+        key.Caption("Варіант " + std::to_string(variant.number) + " — відповідь");
+        linalg::AnswerLine(key, variant);
         linalg::TypedEntries entries;
         for (int i = 0; i < variant.system.Order(); ++i) {
             entries.a.emplace_back();
@@ -111,8 +138,10 @@ linalg::LinearSystem SystemOf(const linalg::TypedEntries& typed, char separator)
 
 int RunGenerate(const Options& values, CommandContext& context) {
     const std::string format = Required(values, "--format");
-    if (format != "json") DocumentFormat(format);
+    const bool answered = kAnsweredFormats.count(format) > 0;
+    if (!answered) DocumentFormat(format);
     const linalg::VariantRequest request = ReadRequest(values);
+    const linalg::SheetLayout layout = ReadLayout(values);
     const std::string output = ValueOr(values, "--output", "");
     std::vector<linalg::Variant> variants;
     try {
@@ -120,14 +149,20 @@ int RunGenerate(const Options& values, CommandContext& context) {
     } catch (const std::invalid_argument& error) {  // a request no variants suit, said in Ukrainian
         throw UsageError(error.what());
     }
-    if (format == "json") {
-        if (values.count("--key")) throw UsageError("--format json уже містить відповіді: --key не потрібен.");
-        WriteText(linalg::VariantsJson(request.seed, variants), output, context);
+    if (answered) {
+        if (values.count("--key"))
+            throw UsageError("--format " + format + " уже містить відповіді: --key не потрібен.");
+        const std::string category = ValueOr(values, "--topic", "Kelvano/" + Required(values, "--size"));
+        WriteText(format == "json"         ? linalg::VariantsJson(request.seed, variants)
+                  : format == "moodle-xml" ? markup::MoodleXml(variants, category)
+                                           : markup::Gift(variants, category),
+                  output, context);
         return kDone;
     }
-    WriteDocument(linalg::TaskSheet(variants), format, output, context, Ending::Added);
+    WriteDocument(linalg::TaskSheet(variants, layout), format, output, context, Ending::Added);
     if (values.count("--key"))
-        WriteDocument(values.count("--worked") ? WorkedKey(variants, context.separator) : linalg::AnswerKey(variants),
+        WriteDocument(values.count("--worked") ? WorkedKey(variants, context.separator)
+                                               : linalg::AnswerKey(variants, layout),
                       format, values.at("--key"), context, Ending::Added);
     return kDone;
 }

@@ -10,9 +10,12 @@
 //
 // --generate: the task sheet (standard output, or --output FILE) and the
 //   answer key (--key FILE, in the same format; --worked adds each variant's
-//   Gauss–Jordan report to it); json is one document with the answers in it.
-//   pdf, odt and docx need --output, and get the format's ending if the name
-//   lacks it.
+//   Gauss–Jordan report to it); json, moodle-xml and gift are one document
+//   with the answers in it. pdf, odt and docx need --output, and get the
+//   format's ending if the name lacks it. A title block (--subject, --topic,
+//   --date), --per-page N with cut lines, and the variants' kind, rank and
+//   answers (--rank, --denominator with --all-fractional, --distinct-answers,
+//   --allow-trivial) are options of the command's row.
 // --check: the verdict and its reason; exit 0 right, 1 wrong, 2 a bad entry.
 // --method rows: the chain of matrices; as plain text it ends with
 //   "echelon: yes|no" and "reduced: yes|no" for scripts. A bad operation is a

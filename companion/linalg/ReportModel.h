@@ -54,6 +54,10 @@ struct ReportLine {
     };
     Kind kind = Kind::Display;
     std::vector<Piece> pieces;
+    // On paper: no page ends after this line (the lines of a task sheet's
+    // variant stay on one page), and this line begins a page.
+    bool keepWithNext = false;
+    bool pageBreakBefore = false;
 };
 
 // What a method found, for whoever needs the values rather than the text.

@@ -57,12 +57,12 @@ private:
 
 [[noreturn]] void Refuse(const std::string& reason) { throw std::invalid_argument(reason); }
 
-int ChooseRank(const VariantRequest& request, Generator& random) {
+int ChooseRank(const VariantRequest& request) {
     const int m = request.rows, n = request.columns;
     switch (request.kind) {
     case VariantKind::Unique: return n;
-    case VariantKind::None: return random.Between(1, std::min(m - 1, n));
-    case VariantKind::Infinite: return random.Between(1, std::min(m, n - 1));
+    case VariantKind::None: return request.rank > 0 ? request.rank : std::min(m - 1, n);
+    case VariantKind::Infinite: return request.rank > 0 ? request.rank : std::min(m, n - 1);
     case VariantKind::Rank: return request.rank;
     }
     return n;
@@ -76,15 +76,25 @@ void CheckRequest(const VariantRequest& request) {
     if (request.lowestEntry > request.highestEntry) Refuse("Порожній проміжок елементів.");
     if (request.denominator < 1 || request.denominator > kLargestDenominator)
         Refuse("Найбільший знаменник відповіді — від 1 до " + std::to_string(kLargestDenominator) + ".");
+    if (request.allFractional && request.denominator < 2)
+        Refuse("Дробові відповіді потребують знаменника від 2: --denominator D.");
     switch (request.kind) {
     case VariantKind::Unique:
         if (m < n) Refuse("Єдиний розв'язок можливий, лише коли рівнянь не менше, ніж невідомих.");
         break;
     case VariantKind::None:
         if (m < 2) Refuse("Несумісна система потребує щонайменше двох рівнянь.");
+        if (request.rank != 0 && (request.rank < 1 || request.rank > std::min(m - 1, n)))
+            Refuse("Ранг несумісної системи " + std::to_string(m) + " × " + std::to_string(n) + " — від 1 до " +
+                   std::to_string(std::min(m - 1, n)) + ".");
+        if (request.distinctAnswers) Refuse("У несумісних систем відповідь однакова: --distinct-answers тут не підходить.");
+        if (request.allFractional) Refuse("У несумісних систем немає значень, щоб бути дробовими.");
         break;
     case VariantKind::Infinite:
         if (n < 2) Refuse("Безліч розв'язків (з ненульовим рангом) потребує щонайменше двох невідомих.");
+        if (request.rank != 0 && (request.rank < 1 || request.rank > std::min(m, n - 1)))
+            Refuse("Ранг системи " + std::to_string(m) + " × " + std::to_string(n) +
+                   " з безліччю розв'язків — від 1 до " + std::to_string(std::min(m, n - 1)) + ".");
         break;
     case VariantKind::Rank:
         if (request.rank < 1 || request.rank > std::min(m, n))
@@ -111,8 +121,9 @@ struct PivotValues {
     std::int64_t denominator;
 };
 
-PivotValues ChooseValues(int rank, int largestDenominator, Generator& random) {
-    PivotValues values{std::vector<std::int64_t>(rank), random.Between(1, largestDenominator)};
+PivotValues ChooseValues(int rank, const VariantRequest& request, Generator& random) {
+    const int denominator = request.allFractional ? request.denominator : random.Between(1, request.denominator);
+    PivotValues values{std::vector<std::int64_t>(rank), denominator};
     for (std::int64_t& numerator : values.numerators)
         numerator = random.Between(-kLargestAnswer * values.denominator, kLargestAnswer * values.denominator);
     return values;
@@ -221,10 +232,69 @@ std::string EquationKey(const LinearSystem& system, int row) {
     return key + FractionText(system.B()[row]) + ";";
 }
 
-std::string Key(const LinearSystem& system) {
+// The equation divided by the greatest common divisor of its (whole)
+// numbers and signed so that its first coefficient is positive: equal
+// texts, equations that differ by a factor.
+std::string ScaledEquationKey(const LinearSystem& system, int row) {
+    std::vector<mpz_class> numbers;
+    for (int j = 0; j < system.Unknowns(); ++j) numbers.push_back(system.A()(row, j).get_num());
+    numbers.push_back(system.B()[row].get_num());
+    mpz_class divisor = 0;
+    for (const mpz_class& number : numbers) divisor = gcd(divisor, number);
+    const auto first = std::find_if(numbers.begin(), numbers.end(), [](const mpz_class& n) { return sgn(n) != 0; });
+    if (first == numbers.end()) return "0;";
+    if (sgn(*first) < 0) divisor = -divisor;
     std::string key;
-    for (int i = 0; i < system.Order(); ++i) key += EquationKey(system, i);
+    for (const mpz_class& number : numbers) key += mpz_class(number / divisor).get_str() + ",";
+    return key + ";";
+}
+
+// The system up to the order of its equations and a factor on each: the set
+// of its scaled equations.
+std::string Key(const LinearSystem& system) {
+    std::set<std::string> equations;
+    for (int i = 0; i < system.Order(); ++i) equations.insert(ScaledEquationKey(system, i));
+    std::string key;
+    for (const std::string& equation : equations) key += equation;
     return key;
+}
+
+std::string AnswerKeyText(const Solution& solution) {
+    std::string key;
+    for (const AffineExpression& unknown : solution.unknowns) {
+        key += FractionText(unknown.constant);
+        for (const Rational& c : unknown.coefficients) key += "," + FractionText(c);
+        key += ";";
+    }
+    return key;
+}
+
+// A task that gives itself away: b all zeros, the answer all zeros, or
+// (with two unknowns or more) an equation in a single unknown.
+bool SolvesItself(const LinearSystem& system, const Solution& solution) {
+    const auto zero = [](const Rational& value) { return sgn(value) == 0; };
+    if (std::all_of(system.B().begin(), system.B().end(), zero)) return true;
+    if (!solution.unknowns.empty() &&
+        std::all_of(solution.unknowns.begin(), solution.unknowns.end(),
+                    [&](const AffineExpression& unknown) { return zero(unknown.constant); }))
+        return true;
+    if (system.Unknowns() < 2) return false;
+    for (int i = 0; i < system.Order(); ++i) {
+        int unknowns = 0;
+        for (int j = 0; j < system.Unknowns(); ++j) unknowns += !zero(system.A()(i, j));
+        if (unknowns == 1) return true;
+    }
+    return false;
+}
+
+// The least common denominator of the answer's numbers.
+mpz_class AnswerDenominator(const Solution& solution) {
+    mpz_class denominator = 1;
+    for (const AffineExpression& unknown : solution.unknowns) {
+        denominator = lcm(denominator, unknown.constant.get_den());
+        for (const Rational& c : unknown.coefficients) denominator = lcm(denominator, c.get_den());
+    }
+    return denominator;
 }
 
 // Every equation has an unknown in it and none is another's copy: a task
@@ -240,11 +310,16 @@ bool EveryEquationCounts(const LinearSystem& system) {
 }
 
 // One try at a variant; nullopt-like false when it missed what was asked.
-bool TryVariant(const VariantRequest& request, Generator& random, std::vector<Variant>& variants,
-                std::set<std::string>& seen) {
-    const int rank = ChooseRank(request, random);
+// What earlier variants took: their systems and, when asked, their answers.
+struct Taken {
+    std::set<std::string> systems;
+    std::set<std::string> answers;
+};
+
+bool TryVariant(const VariantRequest& request, Generator& random, std::vector<Variant>& variants, Taken& taken) {
+    const int rank = ChooseRank(request);
     const std::vector<int> pivots = ChoosePivots(rank, request.columns, random);
-    const PivotValues values = ChooseValues(rank, request.denominator, random);
+    const PivotValues values = ChooseValues(rank, request, random);
     Matrix p(request.rows, rank);
     if (!MakeFactor(request, values, random, p) || Rank(p) != rank) return false;
     Matrix a(request.rows, request.columns);
@@ -265,8 +340,14 @@ bool TryVariant(const VariantRequest& request, Generator& random, std::vector<Va
     SolvedSystem solved = Solve(system);
     Solution solution = std::move(solved.solution);
     if (solved.rankA != rank || solution.kind != KindOf(request, rank) ||
-        !AnswerWithinBound(solution, request.denominator) || !seen.insert(Key(system)).second)
+        !AnswerWithinBound(solution, request.denominator) ||
+        (request.allFractional && AnswerDenominator(solution) != request.denominator) ||
+        (!request.allowTrivial && SolvesItself(system, solution)))
         return false;
+    const std::string answer = AnswerKeyText(solution);
+    if (request.distinctAnswers && taken.answers.count(answer)) return false;
+    if (!taken.systems.insert(Key(system)).second) return false;
+    taken.answers.insert(answer);
     variants.push_back({static_cast<int>(variants.size()) + 1, std::move(system), rank, std::move(solution)});
     return true;
 }
@@ -301,7 +382,7 @@ std::string AnswerJson(const Solution& solution) {
            JsonList(directions, [](const std::vector<Rational>& d) { return JsonList(d, Quoted); }) + "}";
 }
 
-// "2x_1 − x_2 + 1/2·x_3 = 5".
+// "2x − y + 1/2·z = 5".
 std::string EquationMarkup(const LinearSystem& system, int row) {
     std::string text;
     for (int j = 0; j < system.Unknowns(); ++j) {
@@ -309,7 +390,7 @@ std::string EquationMarkup(const LinearSystem& system, int row) {
         if (sgn(c) == 0) continue;
         text += text.empty() ? (sgn(c) < 0 ? "−" : "") : (sgn(c) < 0 ? " − " : " + ");
         if (abs(c) != 1) text += FractionText(abs(c)) + (c.get_den() == 1 ? "" : "·");
-        text += UnknownMarkup(j);
+        text += UnknownName(j, system.Unknowns());
     }
     return (text.empty() ? "0" : text) + " = " + SignedFraction(system.B()[row]);
 }
@@ -320,10 +401,10 @@ std::vector<Variant> GenerateVariants(const VariantRequest& request) {
     CheckRequest(request);
     Generator random(request.seed);
     std::vector<Variant> variants;
-    std::set<std::string> seen;
+    Taken taken;
     while (static_cast<int>(variants.size()) < request.count) {
         int tries = 0;
-        while (!TryVariant(request, random, variants, seen))
+        while (!TryVariant(request, random, variants, taken))
             if (++tries == kTriesPerVariant)
                 Refuse("Не вдалося скласти " + std::to_string(request.count) +
                        " різних варіантів: розширте проміжок елементів або зменште кількість.");
@@ -347,36 +428,76 @@ std::string VariantsJson(std::uint64_t seed, const std::vector<Variant>& variant
     return json + "\n]}\n";
 }
 
-std::vector<ReportLine> TaskSheet(const std::vector<Variant>& variants) {
+namespace {
+
+// "Предмет: Алгебра. Тема: Системи. Дата: 18.12.2026." with the parts given.
+std::string TitleText(const SheetLayout& layout) {
+    std::string text;
+    const auto add = [&](const char* label, const std::string& value) {
+        if (!value.empty()) text += (text.empty() ? "" : " ") + std::string(label) + ": " + value + ".";
+    };
+    add("Предмет", layout.subject);
+    add("Тема", layout.topic);
+    add("Дата", layout.date);
+    return text;
+}
+
+// The lines from `first` on, but the last, kept with the next: one card.
+void KeepTogether(std::vector<ReportLine>& lines, size_t first) {
+    for (size_t i = first; i + 1 < lines.size(); ++i) lines[i].keepWithNext = true;
+}
+
+constexpr const char* kCutLine = "- - - - - - - - - - - - - - - - - - - - - - лінія відрізу - - - - - - - - - - - - - - - - - - - - - -";
+// Lines left for the working, besides one per equation.
+constexpr int kRoomLines = 4;
+
+}  // namespace
+
+std::vector<ReportLine> TaskSheet(const std::vector<Variant>& variants, const SheetLayout& layout) {
     ReportBuilder sheet;
-    for (const Variant& variant : variants) {
+    const std::string title = TitleText(layout);
+    for (size_t v = 0; v < variants.size(); ++v) {
+        const Variant& variant = variants[v];
+        const bool newPage = layout.perPage > 0 && v > 0 && v % layout.perPage == 0;
+        if (layout.perPage > 0 && v > 0 && !newPage) sheet.Sentence(kCutLine);
+        const size_t first = sheet.lines.size();
         sheet.Caption("Варіант " + std::to_string(variant.number));
+        sheet.lines.back().pageBreakBefore = newPage;
+        if (!title.empty()) sheet.Sentence(title);
+        sheet.Sentence("Прізвище, ім'я, група: ____________________________________________");
         sheet.Sentence("Розв'яжіть систему рівнянь:");
         for (int row = 0; row < variant.system.Order(); ++row) sheet.Display().Text(EquationMarkup(variant.system, row));
-        sheet.Blank();
+        for (int k = 0; k < variant.system.Order() + kRoomLines; ++k) sheet.Blank();
+        KeepTogether(sheet.lines, first);
     }
     return sheet.lines;
 }
 
-std::vector<ReportLine> AnswerKey(const std::vector<Variant>& variants) {
-    ReportBuilder key;
-    for (const Variant& variant : variants) {
-        key.Caption("Варіант " + std::to_string(variant.number) + " — відповідь");
-        const Solution& solution = variant.solution;
-        const int unknowns = variant.system.Unknowns();
-        key.Sentence("rank A = " + std::to_string(variant.rank) + ", rank (A | b) = " +
-                     std::to_string(variant.rank + (solution.kind == Solution::Kind::None ? 1 : 0)) + ".");
-        switch (solution.kind) {
-        case Solution::Kind::None: key.Verdict("Система не має розв'язків"); break;
-        case Solution::Kind::Unique: key.Verdict("Єдиний розв'язок:"); break;
-        case Solution::Kind::Infinite: key.Verdict("Загальний розв'язок (параметри t — будь-які числа):"); break;
-        }
-        for (int j = 0; j < static_cast<int>(solution.unknowns.size()) && j < unknowns; ++j) {
-            DisplayBuilder line = key.Answer().Text(UnknownMarkup(j) + " = ");
-            WriteExpression(line, solution.unknowns[j], ParameterMarkup);
-        }
-        key.Blank();
+void AnswerLine(ReportBuilder& key, const Variant& variant) {
+    const Solution& solution = variant.solution;
+    const int unknowns = variant.system.Unknowns();
+    DisplayBuilder line = key.Display().Text("Варіант " + std::to_string(variant.number) + ":  ");
+    if (solution.kind == Solution::Kind::None) {
+        line.Text("немає розв'язків");
+        return;
     }
+    for (int j = 0; j < static_cast<int>(solution.unknowns.size()) && j < unknowns; ++j) {
+        line.Text((j > 0 ? ",  " : "") + UnknownName(j, unknowns) + " = ");
+        WriteExpression(line, solution.unknowns[j], [unknowns](int k) { return ParameterName(k, unknowns); });
+    }
+}
+
+std::vector<ReportLine> AnswerKey(const std::vector<Variant>& variants, const SheetLayout& layout) {
+    ReportBuilder key;
+    key.Caption("Відповіді");
+    const std::string title = TitleText(layout);
+    if (!title.empty()) key.Sentence(title);
+    bool general = false;
+    for (const Variant& variant : variants) {
+        AnswerLine(key, variant);
+        general = general || variant.solution.kind == Solution::Kind::Infinite;
+    }
+    if (general) key.Sentence("Параметри загального розв'язку — будь-які числа.");
     return key.lines;
 }
 

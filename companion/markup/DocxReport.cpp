@@ -71,7 +71,11 @@ std::string Paragraph(const linalg::ReportLine& line, const linalg::NumberStyle&
             xml += Omml(parts[i].formula, style, DigitsPerRow(parts[i], style));
         }
     }
-    return "<w:p>" + std::string(bold ? "<w:pPr><w:spacing w:before=\"160\"/></w:pPr>" : "") + xml + "</w:p>\n";
+    // Properties in the order the schema has them.
+    const std::string properties = std::string(line.keepWithNext ? "<w:keepNext/>" : "") +
+                                   (line.pageBreakBefore ? "<w:pageBreakBefore/>" : "") +
+                                   (bold ? "<w:spacing w:before=\"160\"/>" : "");
+    return "<w:p>" + (properties.empty() ? "" : "<w:pPr>" + properties + "</w:pPr>") + xml + "</w:p>\n";
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ constexpr const char* kHead =
     "body { font-family: serif; font-size: 12pt; max-width: 17cm; }\n"
     "p { margin: 0.3em 0; line-height: 1.6; }\n"
     "p.heading { font-weight: bold; margin-top: 0.9em; }\n"
+    "p.keep { break-after: avoid; page-break-after: avoid; }\n"
+    "p.page { break-before: page; page-break-before: always; }\n"
     "math { margin: 0 0.15em; font-family: 'DejaVu Math TeX Gyre', math; }\n"
     "mtd { padding: 0.3em 0.4em; }\n"
     "</style>\n</head>\n<body>\n";
@@ -34,7 +36,9 @@ std::string Paragraph(const linalg::ReportLine& line, const linalg::NumberStyle&
             html += MathMl(part.formula, style, MathMlFlavour::Browser, part.scale) + "\n";
     }
     if (html.empty()) html = "&nbsp;";
-    return (IsHeading(line) ? "<p class=\"heading\">" : "<p>") + html + "</p>\n";
+    std::string classes = std::string(IsHeading(line) ? " heading" : "") + (line.keepWithNext ? " keep" : "") +
+                          (line.pageBreakBefore ? " page" : "");
+    return (classes.empty() ? "<p>" : "<p class=\"" + classes.substr(1) + "\">") + html + "</p>\n";
 }
 
 }  // namespace

@@ -194,9 +194,11 @@ std::string Paragraph(const linalg::ReportLine& line, const linalg::NumberStyle&
             latex += "\\term{" + math + "} ";
         }
     }
-    if (latex.empty()) return "\\medskip\n\n";
-    if (IsHeading(line)) return "\\medskip\\textbf{" + latex + "}\n\n";
-    return latex + "\n\n";
+    const std::string before = line.pageBreakBefore ? "\\newpage\n" : "";
+    const std::string after = line.keepWithNext ? "\\nopagebreak\n" : "";
+    if (latex.empty()) return before + "\\medskip\n\n" + after;
+    if (IsHeading(line)) return before + "\\medskip\\textbf{" + latex + "}\n\n" + after;
+    return before + latex + "\n\n" + after;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ constexpr double kLineWidthEm = 36;
 constexpr const char* kNamespaces =
     " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
     " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
+    " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
     " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
     " xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\""
     " xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\""
@@ -39,10 +40,38 @@ std::string Styles() {
            "</office:master-styles></office:document-styles>\n";
 }
 
-constexpr const char* kContentStyles =
-    "<office:automatic-styles>"
-    "<style:style style:name=\"Heading\" style:family=\"paragraph\"><style:paragraph-properties "
-    "fo:margin-top=\"0.3cm\"/><style:text-properties fo:font-weight=\"bold\"/></style:style>"
+// A paragraph's style by what it is and how it sits on the page: "Heading",
+// "Keep", "HeadingPageKeep", … ("" for a plain one).
+std::string ParagraphStyleName(bool heading, bool pageBreakBefore, bool keepWithNext) {
+    return std::string(heading ? "Heading" : "") + (pageBreakBefore ? "Page" : "") + (keepWithNext ? "Keep" : "");
+}
+
+std::string ParagraphStyles() {
+    std::string styles;
+    for (int flags = 1; flags < 8; ++flags) {
+        const bool heading = flags & 1, page = flags & 2, keep = flags & 4;
+        styles += "<style:style style:name=\"" + ParagraphStyleName(heading, page, keep) +
+                  "\" style:family=\"paragraph\"><style:paragraph-properties" +
+                  (heading ? " fo:margin-top=\"0.3cm\"" : "") + (page ? " fo:break-before=\"page\"" : "") +
+                  (keep ? " fo:keep-with-next=\"always\"" : "") + "/>" +
+                  (heading ? "<style:text-properties fo:font-weight=\"bold\"/>" : "") + "</style:style>";
+    }
+    return styles;
+}
+
+// A run of lines kept together (a task sheet's variant) is one borderless
+// table cell whose row may not break: the word processor moves it whole to
+// the next page, where a chain of paragraphs kept with the next was broken.
+constexpr const char* kCardStyles =
+    "<style:style style:name=\"Card\" style:family=\"table\"><style:table-properties style:width=\"17cm\" "
+    "table:align=\"left\"/></style:style>"
+    "<style:style style:name=\"CardPage\" style:family=\"table\"><style:table-properties style:width=\"17cm\" "
+    "table:align=\"left\" fo:break-before=\"page\"/></style:style>"
+    "<style:style style:name=\"CardRow\" style:family=\"table-row\"><style:table-row-properties "
+    "fo:keep-together=\"always\"/></style:style>";
+
+const std::string kContentStyles =
+    "<office:automatic-styles>" + ParagraphStyles() + kCardStyles +
     "<style:style style:name=\"Subscript\" style:family=\"text\"><style:text-properties "
     "style:text-position=\"sub 58%\"/></style:style>"
     "<style:style style:name=\"Superscript\" style:family=\"text\"><style:text-properties "
@@ -58,7 +87,23 @@ public:
 
     std::string Package(const std::vector<linalg::ReportLine>& lines) {
         std::string body;
-        for (const linalg::ReportLine& line : lines) body += Paragraph(line);
+        for (size_t i = 0; i < lines.size();) {
+            if (!lines[i].keepWithNext) {
+                body += Paragraph(lines[i++]);
+                continue;
+            }
+            const bool page = lines[i].pageBreakBefore;
+            std::string card;
+            for (bool more = true; i < lines.size() && more; ++i) {
+                more = lines[i].keepWithNext;
+                linalg::ReportLine inside = lines[i];
+                inside.keepWithNext = inside.pageBreakBefore = false;
+                card += Paragraph(inside);
+            }
+            body += std::string("<table:table table:style-name=\"") + (page ? "CardPage" : "Card") +
+                    "\"><table:table-column/><table:table-row table:style-name=\"CardRow\"><table:table-cell>\n" +
+                    card + "</table:table-cell></table:table-row></table:table>\n";
+        }
         std::vector<ZipEntry> entries = {
             {"mimetype", "application/vnd.oasis.opendocument.text", true},
             {"content.xml", std::string(kXmlDeclaration) + "<office:document-content" + kNamespaces + ">" +
@@ -103,8 +148,8 @@ private:
             }
             for (const Part& part : Parts(segment.formula, style_, kLineWidthEm)) xml += FormulaFrame(part);
         }
-        return std::string(IsHeading(line) ? "<text:p text:style-name=\"Heading\">" : "<text:p>") + xml +
-               "</text:p>\n";
+        const std::string name = ParagraphStyleName(IsHeading(line), line.pageBreakBefore, line.keepWithNext);
+        return (name.empty() ? "<text:p>" : "<text:p text:style-name=\"" + name + "\">") + xml + "</text:p>\n";
     }
 
     // Runs of spaces kept, as the format asks.

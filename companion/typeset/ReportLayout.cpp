@@ -224,6 +224,8 @@ ReportLayout::ReportLayout(const std::vector<linalg::ReportLine>& lines, const l
             blank.box.ascent = metrics.ascent();
             blank.box.descent = metrics.descent();
             blank.top = y;
+            blank.keepWithNext = line.keepWithNext;
+            blank.pageBreakBefore = line.pageBreakBefore;
             y = blank.Bottom() + leading;
             rows_.push_back(std::move(blank));
             continue;
@@ -233,7 +235,8 @@ ReportLayout::ReportLayout(const std::vector<linalg::ReportLine>& lines, const l
             Row row;
             row.left = r > 0 ? setter.Indent(atoms) : 0;
             row.line = index;
-            row.keepWithNext = caption;
+            row.keepWithNext = caption || line.keepWithNext;
+            row.pageBreakBefore = r == 0 && line.pageBreakBefore;
             for (size_t k = starts[r]; k < end; ++k) row.box.Append(atoms[k].box);
             row.box.ascent = std::max(row.box.ascent, metrics.ascent());
             row.box.descent = std::max(row.box.descent, metrics.descent());
@@ -264,10 +267,12 @@ int ReportLayout::RowsOnPage(int first, qreal height) const {
     const int count = static_cast<int>(rows_.size());
     const qreal top = rows_[first].top;
     int end = first + 1;
-    while (end < count && rows_[end].Bottom() - top <= height) ++end;
-    // A caption stays with what it introduces.
+    while (end < count && !rows_[end].pageBreakBefore && rows_[end].Bottom() - top <= height) ++end;
+    // A caption stays with what it introduces, a kept run with its end.
     int kept = end;
     while (kept < count && kept - 1 > first && rows_[kept - 1].keepWithNext) --kept;
+    // A run taller than the page cannot stay whole: it fills the page.
+    if (kept == first + 1 && rows_[first].keepWithNext && end > kept) kept = end;
     return kept - first;
 }
 

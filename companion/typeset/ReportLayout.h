@@ -34,7 +34,8 @@ struct Row {
     qreal left = 0;             // the indent of a carried-on row
     qreal top = 0;              // of its ascent, from the top of the report
     int line = 0;               // the report line it sets
-    bool keepWithNext = false;  // a caption's row: no page ends after it
+    bool keepWithNext = false;  // a caption's row, or a kept line's: no page ends after it
+    bool pageBreakBefore = false;  // the first row of a line that begins a page
 
     qreal Bottom() const { return top + box.Height(); }
 };
@@ -51,7 +52,8 @@ public:
     // Paints the rows that cross `visible` (report units), the report's top left at `origin`.
     void Paint(QPainter& painter, QPointF origin, const QRectF& visible) const;
     // The rows of a page that starts at row `first` and is `height` tall:
-    // at least one, and never ending on a caption that has rows after it.
+    // at least one, ending before a row that begins a page, and never on a
+    // row kept with the next (unless the whole page is one kept run).
     int RowsOnPage(int first, qreal height) const;
     // The row at a height, the nearest one above or below past the ends; -1 when there is none.
     int RowAt(qreal y) const;

@@ -145,7 +145,8 @@ TEST(Variants, TheSameSeedGivesTheSameJsonAndAnotherSeedOther) {
 }
 
 // The numbers depend only on the seed: a fixed JSON, held here, must come
-// out on every machine and with every standard library.
+// out on every machine and with every standard library. (The draw that gave
+// 4x₂ = −18 as an equation is passed over: it hands over x₂.)
 TEST(Variants, JsonIsTheSameOnEveryMachine) {
     VariantRequest request;
     request.count = 2;
@@ -156,8 +157,8 @@ TEST(Variants, JsonIsTheSameOnEveryMachine) {
               "{\"seed\": 7, \"variants\": [\n"
               "  {\"number\": 1, \"matrix\": [[\"-9\", \"-3\"], [\"1\", \"6\"]], \"rhs\": [\"60\", \"-35\"], "
               "\"kind\": \"unique\", \"rank\": 2, \"answer\": {\"x\": [\"-5\", \"-5\"]}},\n"
-              "  {\"number\": 2, \"matrix\": [[\"0\", \"4\"], [\"-2\", \"2\"]], \"rhs\": [\"-18\", \"-12\"], "
-              "\"kind\": \"unique\", \"rank\": 2, \"answer\": {\"x\": [\"3/2\", \"-9/2\"]}}\n"
+              "  {\"number\": 2, \"matrix\": [[\"-7\", \"-4\"], [\"-5\", \"-6\"]], \"rhs\": [\"-53\", \"-52\"], "
+              "\"kind\": \"unique\", \"rank\": 2, \"answer\": {\"x\": [\"5\", \"9/2\"]}}\n"
               "]}\n");
 }
 
@@ -205,6 +206,138 @@ TEST(Variants, RefusesWhatCannotBeMet) {
     refused([](VariantRequest& r) { r.denominator = 0; });
     refused([](VariantRequest& r) { r.denominator = 101; });
     refused([](VariantRequest& r) { r.rows = r.columns = 1, r.lowestEntry = 1, r.highestEntry = 2, r.count = 50; });
+}
+
+}  // namespace
+
+namespace {
+
+// A system as a teacher compares two: each equation divided by its first
+// nonzero number, the equations as a set (order and repeats ignored).
+std::set<std::vector<linalg::Rational>> Reduced(const linalg::LinearSystem& system) {
+    std::set<std::vector<linalg::Rational>> equations;
+    for (int i = 0; i < system.Order(); ++i) {
+        std::vector<linalg::Rational> equation;
+        for (int j = 0; j < system.Unknowns(); ++j) equation.push_back(system.A()(i, j));
+        equation.push_back(system.B()[i]);
+        linalg::Rational first = 0;
+        for (const auto& value : equation)
+            if (first == 0) first = value;
+        for (auto& value : equation) value /= first;
+        equations.insert(equation);
+    }
+    return equations;
+}
+
+struct FairShape {
+    int rows, columns;
+    VariantKind kind;
+    int rank;        // asked; 0 for the kind's largest
+    int expectRank;  // what every variant must have
+    int denominator;
+    bool allFractional;
+    bool distinctAnswers;
+};
+
+// Ten shapes a teacher asks for, 30 variants each: no two the same up to the
+// order of equations and a factor, none that solves itself (b = 0, answer 0,
+// an equation in one unknown), every one of the one rank, and where asked
+// every answer over the denominator and no answer twice.
+const FairShape kFairShapes[] = {
+    {2, 2, VariantKind::Unique, 0, 2, 1, false, true},   {3, 3, VariantKind::Unique, 0, 3, 1, false, false},
+    {4, 4, VariantKind::Unique, 0, 4, 2, true, true},     {6, 6, VariantKind::Unique, 0, 6, 3, true, false},
+    {2, 2, VariantKind::Infinite, 0, 1, 1, false, false}, {3, 3, VariantKind::Infinite, 0, 2, 1, false, true},
+    {3, 3, VariantKind::Infinite, 1, 1, 1, false, false}, {2, 2, VariantKind::None, 0, 1, 1, false, false},
+    {4, 4, VariantKind::None, 2, 2, 1, false, false},     {3, 4, VariantKind::Rank, 2, 2, 2, true, false},
+};
+
+TEST(Variants, ThirtyOfEachShapeAreFairAndDistinct) {
+    constexpr int kCount = 30;
+    for (const FairShape& shape : kFairShapes) {
+        VariantRequest request;
+        request.count = kCount;
+        request.rows = shape.rows;
+        request.columns = shape.columns;
+        request.kind = shape.kind;
+        request.rank = shape.rank;
+        request.denominator = shape.denominator;
+        request.allFractional = shape.allFractional;
+        request.distinctAnswers = shape.distinctAnswers;
+        request.seed = 2026;
+        SCOPED_TRACE(std::to_string(shape.rows) + "x" + std::to_string(shape.columns) + " kind " +
+                     std::to_string(static_cast<int>(shape.kind)) + " rank " + std::to_string(shape.rank));
+        const auto variants = linalg::GenerateVariants(request);
+        ASSERT_EQ(variants.size(), static_cast<size_t>(kCount));
+        std::set<std::set<std::vector<linalg::Rational>>> systems;
+        std::set<std::vector<linalg::Rational>> answers;
+        for (const auto& variant : variants) {
+            SCOPED_TRACE("variant " + std::to_string(variant.number));
+            const auto& system = variant.system;
+            EXPECT_EQ(linalg::Rank(system.A()), shape.expectRank);
+            EXPECT_TRUE(systems.insert(Reduced(system)).second) << "the same as an earlier variant";
+            bool anyB = false;
+            for (const auto& value : system.B()) anyB = anyB || value != 0;
+            EXPECT_TRUE(anyB) << "b = 0";
+            for (int i = 0; i < system.Order(); ++i) {
+                int unknowns = 0;
+                for (int j = 0; j < system.Unknowns(); ++j) unknowns += system.A()(i, j) != 0;
+                EXPECT_GE(unknowns, 2) << "equation " << i + 1 << " solves itself";
+            }
+            std::vector<linalg::Rational> answer;
+            bool anyValue = false;
+            mpz_class denominator = 1;
+            for (const auto& unknown : variant.solution.unknowns) {
+                answer.push_back(unknown.constant);
+                anyValue = anyValue || unknown.constant != 0;
+                denominator = lcm(denominator, unknown.constant.get_den());
+                for (const auto& c : unknown.coefficients) {
+                    answer.push_back(c);
+                    denominator = lcm(denominator, c.get_den());
+                }
+            }
+            if (shape.kind != VariantKind::None) {
+                EXPECT_TRUE(anyValue) << "the answer is 0";
+            }
+            if (shape.allFractional) {
+                EXPECT_EQ(denominator, shape.denominator);
+            }
+            if (shape.distinctAnswers) {
+                EXPECT_TRUE(answers.insert(answer).second) << "an answer of an earlier variant";
+            }
+        }
+    }
+}
+
+// Asked for, the trivial ones may come: homogeneous systems among them.
+TEST(Variants, TrivialOnesComeOnlyWhenAsked) {
+    VariantRequest request;
+    request.count = 40;
+    request.rows = request.columns = 2;
+    request.lowestEntry = -1;
+    request.highestEntry = 1;
+    request.allowTrivial = true;
+    int trivial = 0;
+    for (const auto& variant : linalg::GenerateVariants(request)) {
+        bool single = false;
+        for (int i = 0; i < 2; ++i) single = single || variant.system.A()(i, 0) == 0 || variant.system.A()(i, 1) == 0;
+        trivial += single || (variant.system.B()[0] == 0 && variant.system.B()[1] == 0);
+    }
+    EXPECT_GT(trivial, 0);
+}
+
+TEST(Variants, RefusesRanksAndAnswersTheKindCannotHave) {
+    const auto refused = [](auto change) {
+        VariantRequest request;
+        change(request);
+        EXPECT_THROW(linalg::GenerateVariants(request), std::invalid_argument);
+    };
+    refused([](VariantRequest& r) { r.kind = VariantKind::Infinite, r.rank = 3; });  // 3 x 3: at most 2
+    refused([](VariantRequest& r) { r.kind = VariantKind::None, r.rank = 3; });
+    refused([](VariantRequest& r) { r.kind = VariantKind::None, r.distinctAnswers = true; });
+    refused([](VariantRequest& r) { r.kind = VariantKind::None, r.denominator = 2, r.allFractional = true; });
+    refused([](VariantRequest& r) { r.allFractional = true; });  // a denominator of 1
+    refused([](VariantRequest& r) { r.rows = r.columns = 2, r.count = 200, r.lowestEntry = 1, r.highestEntry = 3,
+                                    r.distinctAnswers = true; });
 }
 
 }  // namespace
