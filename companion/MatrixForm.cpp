@@ -24,13 +24,11 @@
 
 namespace {
 
-// Asks whether to close the window and lose the report shown; Escape or
-// Enter on the box keep the window.
-bool AskToCloseWithReport(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, parent->windowTitle(),
-                    QString::fromUtf8("Звіт не збережено. Закрити вікно?\n\nВведену систему буде збережено, "
-                                      "вона з'явиться під час наступного запуску."),
-                    QMessageBox::NoButton, parent);
+// Asks whether to close the window and lose what the question names;
+// Escape or Enter on the box keep the window.
+bool AskToClose(QWidget* parent, const char* question) {
+    QMessageBox box(QMessageBox::Question, parent->windowTitle(), QString::fromUtf8(question), QMessageBox::NoButton,
+                    parent);
     QPushButton* close = box.addButton(QString::fromUtf8("Закрити"), QMessageBox::AcceptRole);
     QPushButton* stay = box.addButton(QString::fromUtf8("Не закривати"), QMessageBox::RejectRole);
     box.setDefaultButton(stay);
@@ -39,17 +37,16 @@ bool AskToCloseWithReport(QWidget* parent) {
     return box.clickedButton() == close;
 }
 
+bool AskToCloseWithReport(QWidget* parent) {
+    return AskToClose(parent,
+                      "Звіт не збережено. Закрити вікно?\n\nВведену систему буде збережено, "
+                      "вона з'явиться під час наступного запуску.");
+}
+
 bool AskToCloseWithChain(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, parent->windowTitle(),
-                    QString::fromUtf8("Ланцюжок перетворень на вкладці «Практика» не збережено у файл. Закрити вікно?\n\n"
-                                      "Ланцюжок буде збережено в налаштуваннях, він з'явиться під час наступного запуску."),
-                    QMessageBox::NoButton, parent);
-    QPushButton* close = box.addButton(QString::fromUtf8("Закрити"), QMessageBox::AcceptRole);
-    QPushButton* stay = box.addButton(QString::fromUtf8("Не закривати"), QMessageBox::RejectRole);
-    box.setDefaultButton(stay);
-    box.setEscapeButton(stay);
-    box.exec();
-    return box.clickedButton() == close;
+    return AskToClose(parent,
+                      "Ланцюжок перетворень на вкладці «Практика» не збережено у файл. Закрити вікно?\n\n"
+                      "Ланцюжок буде збережено в налаштуваннях, він з'явиться під час наступного запуску.");
 }
 
 constexpr const char* kNotSquareHint = "Потрібна квадратна матриця: рівнянь має бути стільки ж, скільки невідомих.";
