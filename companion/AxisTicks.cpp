@@ -30,8 +30,7 @@ std::vector<AxisTick> AxisTicks(double low, double high, char separator) {
             if (label.endsWith(QLatin1Char('.'))) label.chop(1);
         }
         label.replace(QLatin1Char('.'), QLatin1Char(separator));
-        if (label.startsWith(QLatin1Char('-'))) label = QString::fromUtf8("−") + label.mid(1);
-        ticks.push_back({at, label});
+        ticks.push_back({at, TextbookNumber(label)});
     }
     return ticks;
 }
@@ -42,6 +41,18 @@ QString PowerOfTen(int exponent) {
     if (exponent < 0) power += QString::fromUtf8("⁻");
     for (const QChar digit : QString::number(std::abs(exponent))) power += QString::fromUtf8(kSuperscripts[digit.digitValue()]);
     return power;
+}
+
+QString TextbookNumber(const QString& plain) {
+    QString text = plain;
+    const qsizetype e = text.indexOf(QLatin1Char('E'));
+    if (e >= 0) {
+        bool whole = false;
+        const int exponent = text.mid(e + 1).toInt(&whole);
+        if (whole) text = text.left(e) + QString::fromUtf8("·") + PowerOfTen(exponent);
+    }
+    text.replace(QLatin1Char('-'), QString::fromUtf8("−"));
+    return text;
 }
 
 QString AxisName(const QString& name, int exponent) {

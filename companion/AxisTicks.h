@@ -23,6 +23,11 @@ std::vector<AxisTick> AxisTicks(double low, double high, char decimalSeparator);
 // "10⁻²⁰⁰": a power of ten as a textbook writes it, superscript digits and the typographic minus.
 QString PowerOfTen(int exponent);
 
+// A number written by the program's plain-text rules ("-3", "1E-200",
+// "≈-1.42857142857143E-6001") as a textbook prints it, which is how every
+// number in the picture is shown: "−3", "1·10⁻²⁰⁰", "≈−1.42857142857143·10⁻⁶⁰⁰¹".
+QString TextbookNumber(const QString& plain);
+
 // An axis's name with the power of ten its numbers count in: "x", or
 // "x, ·10⁻²⁰⁰" when the picture draws 10^-200 as 1.
 QString AxisName(const QString& name, int exponent);

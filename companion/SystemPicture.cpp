@@ -187,16 +187,17 @@ void SystemPicture::DrawPlaneAxes(QPainter& painter) const {
     if (low[1] <= 0 && 0 <= high[1]) painter.drawLine(OnWidget({low[0], 0, 0}), OnWidget({high[0], 0, 0}));
     if (low[0] <= 0 && 0 <= high[0]) painter.drawLine(OnWidget({0, low[1], 0}), OnWidget({0, high[1], 0}));
     // The names first, each where no number is, then the numbers along the
-    // bottom and the left edge, whole pixels so that they draw crisp; a
+    // bottom and the left edge, all at whole pixels so that they draw crisp; a
     // number that would meet a name is left out.
     painter.setPen(Qt::black);
     const QString x = AxisName(QStringLiteral("x"), scene_.exponent), y = AxisName(QStringLiteral("y"), scene_.exponent);
     const double line = metrics.lineSpacing();
     const double xWidth = metrics.horizontalAdvance(x);
+    const auto whole = [](double x, double y) { return QPointF(std::round(x), std::round(y)); };
     DrawLabel(painter, x,
-              {QPointF(frame.right() - xWidth, frame.bottom() + 4 + line), QPointF(frame.right() - xWidth, frame.bottom() + 4 + 2 * line)},
+              {whole(frame.right() - xWidth, frame.bottom() + 4 + line), whole(frame.right() - xWidth, frame.bottom() + 4 + 2 * line)},
               Label::Needed);
-    DrawLabel(painter, y, {QPointF(frame.left() + 4, frame.top() - line - 2)}, Label::Needed);
+    DrawLabel(painter, y, {whole(frame.left() + 4, frame.top() - line - 2)}, Label::Needed);
     for (const AxisTick& tick : AxisTicks(low[0], high[0], separator_)) {
         const QPointF at = OnWidget({tick.at, low[1], 0});
         painter.drawLine(at, at + QPointF(0, 4));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "companion/AxisTicks.h"
 #include "companion/linalg/Solve.h"
 #include "companion/linalg/Worked.h"
 
@@ -55,7 +56,9 @@ QString EquationText(const std::vector<Rational>& coefficients, const Rational& 
         const Rational size = abs(value);
         if (size != 1) {
             const QString number = ShortNumber(size, separator);
-            text += size.get_den() == 1 ? number : "(" + number + ")";
+            // A fraction or a power of ten is bracketed so that the unknown's letter is not read into it.
+            const bool plain = size.get_den() == 1 && !number.contains(QString::fromUtf8("·"));
+            text += plain ? number : "(" + number + ")";
         }
         text += QString::fromUtf8(linalg::UnknownName(j, unknowns).c_str());
     }
@@ -144,10 +147,8 @@ QString Caption(const SystemScene& scene, const linalg::Outcome& outcome, const 
 
 QString ShortNumber(const Rational& value, char separator) {
     const std::string fraction = linalg::FractionText(value, linalg::NumberStyle(separator));
-    QString text = fraction.size() <= 12 ? QString::fromStdString(fraction)
-                                         : QString::fromUtf8(linalg::DecimalText(value, separator).c_str());
-    if (text.startsWith(QLatin1Char('-'))) text = kMinus + text.mid(1);
-    return text;
+    return TextbookNumber(fraction.size() <= 12 ? QString::fromStdString(fraction)
+                                                : QString::fromUtf8(linalg::DecimalText(value, separator).c_str()));
 }
 
 SystemScene SceneOf(const linalg::WorkedReport& report, char separator) {

@@ -53,5 +53,5 @@ SystemScene SceneOf(const linalg::WorkedReport& report, char decimalSeparator);
 
 // An exact value short enough for a picture: the fraction when it has at
 // most 12 characters ("−3/4"), otherwise the decimal ("≈0,333333333333333",
-// "1E4900"), with the given separator and the typographic minus.
+// "1·10⁴⁹⁰⁰"), with the given separator, written by TextbookNumber.
 QString ShortNumber(const linalg::Rational& value, char decimalSeparator);

@@ -28,7 +28,7 @@ bool IsIntegerRow(const Matrix& m, int row) {
 struct PivotChoice {
     int row = -1;
     PivotReason reason = PivotReason::InPlace;
-    std::optional<RowOperation> makingOne;  // MadeOne: R_pivot + k·R_source → R_pivot
+    std::optional<RowOperation> makingOne{};  // MadeOne: R_pivot + k·R_source → R_pivot
 };
 
 // A whole k and a lower row s with m(p, c) + k·m(s, c) = ±1 (1 first), both
@@ -58,8 +58,13 @@ PivotChoice ChoosePivot(const Matrix& m, int pivotRow, int column) {
     if (ownNonzero && divides(pivotRow)) return {pivotRow, PivotReason::InPlace};
     if (const int row = firstBelow(divides); row >= 0) return {row, PivotReason::Divides};
     if (auto making = OneBySubtraction(m, pivotRow, column)) return {pivotRow, PivotReason::MadeOne, std::move(making)};
-    if (ownNonzero) return {pivotRow, PivotReason::InPlace};
-    return {firstBelow([](int) { return true; }), PivotReason::FirstNonzero};
+    // Nothing whole to work with: the entry of the smallest absolute value, the
+    // pivot row's own on a tie, else the first of the smallest below.
+    int smallest = ownNonzero ? pivotRow : -1;
+    for (int row = pivotRow + 1; row < m.Rows(); ++row)
+        if (sgn(m(row, column)) != 0 && (smallest < 0 || abs(m(row, column)) < abs(m(smallest, column)))) smallest = row;
+    if (smallest == pivotRow) return {pivotRow, PivotReason::InPlace};
+    return {smallest, ownNonzero ? PivotReason::Smallest : PivotReason::FirstNonzero};
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ enum class PivotReason {
     InPlace,       // the entry already in the pivot row: a ±1, or none better below
     One,           // a ±1 from a lower row, swapped up: no fractions come from it
     Divides,       // an integer from a lower row that divides the other entries of its column: integer multiples clear them
-    FirstNonzero,  // the pivot row holds 0 there and no lower row offers ±1 or a divisor
+    FirstNonzero,  // the pivot row holds 0 there and no lower row offers ±1 or a divisor: the smallest below
+    Smallest,      // no ±1, no divisor, no 1 to make: a lower entry smaller than the pivot row's own, swapped up
     MadeOne,       // no ±1 and no divisor: adding a whole multiple of a lower row made the pivot row's entry ±1
 };
 
@@ -84,8 +85,8 @@ struct RowEchelon {
 // else such a divisor from a lower row; else, when both rows are whole
 // numbers, a ±1 made in the pivot row by adding a whole multiple of a lower
 // row (R_1 − R_2 → R_1 turns (2, 3) into (−1, 3)), as a teacher avoids
-// fractions; else the pivot row's own nonzero entry; else the first nonzero entry below. A column with no nonzero entry
-// left holds no pivot.
+// fractions; else the entry of the smallest absolute value, the pivot row's own
+// on a tie. A column with no nonzero entry left holds no pivot.
 RowEchelon Eliminate(const Matrix& start, int pivotColumnLimit, Reduction reduction);
 
 // The rank: the number of pivots of the matrix brought to echelon form in all its columns.

@@ -39,8 +39,12 @@ std::string PivotReasonText(const PivotStep& step, const Matrix& before, Reducti
             return opening + taken + ": " + kOne;
         case PivotReason::Divides:
             return opening + taken + ": " + kDivides;
+        case PivotReason::Smallest:
+            return opening + taken + ": у стовпці немає ні одиниці, ні дільника решти елементів, тож беремо найменший "
+                                     "за модулем, а не " + ValueText(before(step.row, column)) + ".";
         default:
-            return opening + taken + ": нижче в стовпці немає ні одиниці, ні дільника решти елементів.";
+            return opening + taken + ": нижче в стовпці немає ні одиниці, ні дільника решти елементів, тож беремо "
+                                     "найменший за модулем.";
         }
     }
     if (step.reason == PivotReason::MadeOne)
@@ -57,7 +61,8 @@ std::string PivotReasonText(const PivotStep& step, const Matrix& before, Reducti
     if (othersZero)
         return opening + (reduction == Reduction::Reduced ? "над ним і під ним уже нулі." : "під ним уже нулі.");
     if (divides) return opening + kDivides;
-    return opening + "ні одиниці, ні дільника решти елементів у стовпці нижче немає, тож множники дробові.";
+    return opening + "ні одиниці, ні дільника решти елементів у стовпці нижче немає, а за модулем він найменший, тож "
+                     "множники дробові.";
 }
 
 std::string ValueText(const Rational& value) {

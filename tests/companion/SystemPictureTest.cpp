@@ -180,6 +180,34 @@ TEST(AxisTicksTest, RoundStepsInEitherSeparator) {
     EXPECT_EQ(AxisName("x", 12), QString::fromUtf8("x, ·10¹²"));
 }
 
+// Every number the picture writes, in its captions, legend and axes, as a textbook prints it.
+TEST(AxisTicksTest, NumbersAsATextbookPrintsThem) {
+    const std::pair<const char*, const char*> kRows[] = {
+        {"0", "0"},
+        {"-3", "−3"},
+        {"-1/3", "−1/3"},
+        {"≈0,333333333333333", "≈0,333333333333333"},
+        {"1E-200", "1·10⁻²⁰⁰"},
+        {"1E4900", "1·10⁴⁹⁰⁰"},
+        {"-2.5E12", "−2.5·10¹²"},
+        {"≈-1.42857142857143E-6001", "≈−1.42857142857143·10⁻⁶⁰⁰¹"},
+    };
+    for (const auto& [plain, printed] : kRows) EXPECT_EQ(TextbookNumber(plain), QString::fromUtf8(printed)) << plain;
+}
+
+// The exact values the scene shows go through the same writing: the caption's
+// point of x + y = 2E-200, x − y = 0, and the legend's equation of a huge coefficient.
+TEST(SystemPictureTest, CaptionsWritePowersOfTenAsATextbookDoes) {
+    SystemPicture picture;
+    Picture(picture, Method::Cramer, {{{"1", "1"}, {"1", "-1"}}, {"2E-200", "0"}}, ',');
+    EXPECT_EQ(picture.Scene().caption,
+              QString::fromUtf8("Прямі перетинаються в точці (1·10⁻²⁰⁰; 1·10⁻²⁰⁰): розв'язок єдиний."));
+    EXPECT_EQ(ShortNumber(-linalg::Rational(mpz_class("5" + std::string(20, '0'))), ','), QString::fromUtf8("−5·10²⁰"));
+    Picture(picture, Method::Cramer, {{{"-3E20", "1"}, {"1", "-1"}}, {"1", "0"}}, ',');
+    ASSERT_EQ(picture.Scene().equations.size(), 2u);
+    EXPECT_EQ(picture.Scene().equations[0].text, QString::fromUtf8("−(3·10²⁰)x + y = 1"));
+}
+
 // Whether the text, drawn in the widget's font, appears anywhere in the image.
 bool TextDrawn(const QImage& image, const QWidget& widget, const QString& text) {
     const QFontMetrics metrics(widget.font());

@@ -337,6 +337,16 @@ const TeachingCase kLecturer[] = {
                                    "опорного без дробів: R_1 − R_2 → R_1."));
          EXPECT_TRUE(AnyLineHas(r, "Опорним беремо 11 на своєму місці: ні одиниці, ні дільника"));
      }},
+    {"8: with nothing whole to use, the pivot of the smallest absolute value, said why", Method::GaussJordan,
+     {{{"2", "3", "-1", "4"}, {"3", "-1", "2", "1/3"}, {"1", "5", "-4", "2"}, {"4", "1", "1", "-3"}}, {"1", "-2", "3", "1/2"}},
+     linalg::Detail::Short,
+     [](const WorkedReport& r) {
+         EXPECT_TRUE(AnyLineHas(r, "Опорним беремо −7 з рядка 3 (R_2 ↔ R_3): у стовпці немає ні одиниці, ні дільника решти "
+                                   "елементів, тож беремо найменший за модулем, а не −16."));
+         EXPECT_FALSE(AnyLineHas(r, "Опорний елемент −16 у"));
+         EXPECT_TRUE(AnyLineHas(r, "Опорним беремо −16/3 на своєму місці: ні одиниці, ні дільника решти елементів у "
+                                   "стовпці нижче немає, а за модулем він найменший, тож множники дробові."));
+     }},
     {"9: the fall-back to Gauss shows (A | b) above its first step", Method::MatrixMethod,
      {{{"1", "1", "1"}, {"1", "-1", "0"}, {"2", "0", "1"}}, {"1", "0", "5"}}, linalg::Detail::Short,
      [](const WorkedReport& r) {
