@@ -40,7 +40,6 @@ std::string FaultMessage(EntryFault fault, std::string_view text) {
 struct ScannedDecimal {
     core::DecimalParts parts;
     long long exponent = 0;
-    std::string rewritten;  // what parts views when the exponent was read here
 };
 
 // An exponent whose digits, less its leading zeros, are more than this many
@@ -48,7 +47,11 @@ struct ScannedDecimal {
 constexpr size_t kLongestExponent = 12;
 constexpr long long kExponentBeyond = 1'000'000'000'000LL;
 
-std::optional<ScannedDecimal> ScanWithAnyExponent(std::string_view part, char decimalSeparator) {
+// When the exponent is read here, the parts view `rewritten`, which the
+// caller keeps: a string moved with the result could move its characters
+// (a short one lives inside the object) and leave the views dangling.
+std::optional<ScannedDecimal> ScanWithAnyExponent(std::string_view part, char decimalSeparator,
+                                                  std::string& rewritten) {
     ScannedDecimal scanned;
     if (const auto parts = core::ScanDecimal(part, decimalSeparator)) {
         scanned.parts = *parts;
@@ -64,8 +67,8 @@ std::optional<ScannedDecimal> ScanWithAnyExponent(std::string_view part, char de
     if (digits < part.size() && (part[digits] == '+' || part[digits] == '-')) negative = part[digits++] == '-';
     const size_t end = std::min(part.find_first_not_of("0123456789", digits), part.size());
     if (end == digits) return std::nullopt;
-    scanned.rewritten = std::string(part.substr(0, digits)) + '0' + std::string(part.substr(end));
-    const auto parts = core::ScanDecimal(scanned.rewritten, decimalSeparator);
+    rewritten = std::string(part.substr(0, digits)) + '0' + std::string(part.substr(end));
+    const auto parts = core::ScanDecimal(rewritten, decimalSeparator);
     if (!parts) return std::nullopt;
     scanned.parts = *parts;
     std::string_view exponent = part.substr(digits, end - digits);
@@ -77,7 +80,8 @@ std::optional<ScannedDecimal> ScanWithAnyExponent(std::string_view part, char de
 
 // One decimal of an entry, or NotANumber for the whole entry.
 Rational ExactDecimalPart(std::string_view part, std::string_view entry, char decimalSeparator) {
-    const std::optional<ScannedDecimal> scanned = ScanWithAnyExponent(part, decimalSeparator);
+    std::string rewritten;
+    const std::optional<ScannedDecimal> scanned = ScanWithAnyExponent(part, decimalSeparator, rewritten);
     if (!scanned) throw EntryError(EntryFault::NotANumber, entry);
     const core::DecimalParts& parts = scanned->parts;
 

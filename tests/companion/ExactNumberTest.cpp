@@ -97,6 +97,10 @@ const GrammarCase kGrammar[] = {
     Valid("0." + std::string(4935, '3'), '.', Rational(mpz_class(std::string(4935, '3'))) * PowerOfTen(-4935)),
     Valid("1." + std::string(70001, '0') + "3", '.', 1 + 3 * PowerOfTen(-70002)),
     Valid("1E999999", '.', PowerOfTen(999999)),
+    // The exponent read apart, with digits before it and a fraction (a
+    // fuzzed entry once read them from a string that had moved).
+    Valid("489e8880", '.', 489 * PowerOfTen(8880)),
+    Valid("-12.5e-4940", '.', -Rational(25, 2) * PowerOfTen(-4940)),
     Valid("1E-999999", '.', PowerOfTen(-999999)),
     Valid("0." + std::string(999998, '0') + "1", '.', PowerOfTen(-999999)),
     Invalid("1E1000000", '.', EntryFault::TooLong),
