@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "DrawnText.h"
 #include "companion/AxisTicks.h"
 #include "companion/SystemPicture.h"
 
@@ -210,25 +211,7 @@ TEST(SystemPictureTest, CaptionsWritePowersOfTenAsATextbookDoes) {
 
 // Whether the text, drawn in the widget's font, appears anywhere in the image.
 bool TextDrawn(const QImage& image, const QWidget& widget, const QString& text) {
-    const QFontMetrics metrics(widget.font());
-    QImage sample(metrics.horizontalAdvance(text), metrics.height(), QImage::Format_ARGB32);
-    sample.fill(Qt::white);
-    {
-        QPainter painter(&sample);
-        painter.setFont(widget.font());
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(0, metrics.ascent()), text);
-    }
-    const QImage picture = image.convertToFormat(QImage::Format_ARGB32);
-    for (int top = 0; top + sample.height() <= picture.height(); ++top)
-        for (int left = 0; left + sample.width() <= picture.width(); ++left) {
-            bool same = true;
-            for (int y = 0; y < sample.height() && same; ++y)
-                for (int x = 0; x < sample.width() && same; ++x)
-                    same = picture.pixel(left + x, top + y) == sample.pixel(x, y);
-            if (same) return true;
-        }
-    return false;
+    return TextIn(image, widget.font(), text, Qt::black, Qt::white);
 }
 
 // x = 1E-5, y = 0: the axes count in 10^-5, from −1 to 1 by 0,5.
